@@ -1,0 +1,3 @@
+// Emitters, death bursts and the screen shake, updated with the effect pool.
+#pragma once
+void UpdateObjectPools();

@@ -1,0 +1,3 @@
+// Placeholder until the enemies land.
+#include "enemies/enemy_images.h"
+void LoadEnemyImages() {}

@@ -1,0 +1,5 @@
+#pragma once
+extern int TitleCursor;
+extern int TitlePhase;
+void LoadTitleImages();
+void RunTitle();

@@ -1,0 +1,4 @@
+// The stage's fixed drawing order and the head-up display.
+#pragma once
+void DrawStageScene();
+void LoadPlayerImages();
