@@ -1,0 +1,19 @@
+// What differs between the six stages, reached by StageIndex: images, setups, boss-area setups, bosses.
+#pragma once
+
+constexpr int kStageCount = 6;
+constexpr int kBlockImageCount = 30;
+constexpr int kBackgroundImageCount = 4;
+
+// Image handles loaded by the stage's image loader (-1: none).
+extern int BackgroundImages[kBackgroundImageCount];
+extern int BlockImages[kBlockImageCount];
+extern int SledImage;
+extern int DriftPlatformImage;
+
+using StageRoutine = void (*)();
+enum StageColumn { kStageImages = 0, kStageSetup = 1, kBossAreaSetup = 2, kBossSetup = 3 };
+extern const StageRoutine StageRoutines[4][kStageCount];
+
+// Runs column `column` for the current StageIndex (an index outside 0..5 runs nothing).
+void RunStageRoutine(int column);
