@@ -1,7 +1,8 @@
 // The block record and the tables built from it: the map grid, the ice blocks, the sleds and the
 // drifting platforms all share one layout.
 //
-// The four tables are defined once, in stage/block_tables.cpp; other files only include this header.
+// The grid, the sleds and the drifting platforms are defined in stage/block_tables.cpp (the map loader
+// fills all three); the ice-block list lives in stage/ice_blocks.h.
 #pragma once
 #include <cstdint>
 
@@ -60,12 +61,10 @@ inline Rect RectOf(const Block& b) { return Rect{b.left, b.top, b.right, b.botto
 constexpr int kGridRows = 100;
 constexpr int kGridColumns = 300;
 constexpr int kCellSize = 80;
-constexpr int kIceBlockCapacity = 1024;
 constexpr int kSledCapacity = 16;
 constexpr int kDriftPlatformCapacity = 16;
 
 extern Block BlockGrid[kGridRows][kGridColumns];
-extern Block IceBlocks[kIceBlockCapacity];
 extern Block Sleds[kSledCapacity];
 extern Block DriftPlatforms[kDriftPlatformCapacity];
 
@@ -79,6 +78,5 @@ void UpdateBlocks();
 void MoveBlock(Block& b, double dx, double dy);
 // Clears a table to zero.
 void ClearBlockGrid();
-void ClearIceBlocks();
 void ClearSleds();
 void ClearDriftPlatforms();

@@ -1,10 +1,9 @@
-// The block tables: the map grid and the three object lists that share the block record.
+// The block tables: the map grid and the sled and drifting-platform lists the map places.
 #include <cstring>
 
 #include "stage/block.h"
 
 Block BlockGrid[kGridRows][kGridColumns];
-Block IceBlocks[kIceBlockCapacity];
 Block Sleds[kSledCapacity];
 Block DriftPlatforms[kDriftPlatformCapacity];
 
@@ -24,6 +23,5 @@ void MoveBlock(Block& b, double dx, double dy) {
 }
 
 void ClearBlockGrid() { std::memset(BlockGrid, 0, sizeof BlockGrid); }
-void ClearIceBlocks() { std::memset(IceBlocks, 0, sizeof IceBlocks); }
 void ClearSleds() { std::memset(Sleds, 0, sizeof Sleds); }
 void ClearDriftPlatforms() { std::memset(DriftPlatforms, 0, sizeof DriftPlatforms); }
