@@ -1,10 +1,46 @@
-// Clear time and the per-stage ranking.
+// Clear time and the per-stage ranking: ten best clear times per stage, kept in "dat/list/rank.lst".
 #pragma once
-extern int RankTable[6][10];
+
+constexpr int kRankStages = 6;
+constexpr int kRankPlaces = 10;
+constexpr int kClearSequenceFrames = 700;
+
+// Row s holds stage s + 1's ten best times in seconds, place 1 first, smaller is better.
+extern int RankTable[kRankStages][kRankPlaces];
+// The place the latest clear time took (0..9), 10 when it did not enter the table.
 extern int NewPlace;
+
+// Images loaded at boot; -1 until loaded or when a file is missing.
+struct RankImageSet {
+  int heading;
+  int placeLabel[kRankPlaces];
+  int stageBanner[kRankStages];
+  int digit[10];
+};
+extern RankImageSet RankImages;
+
+// The clear-time label and the seconds sign shown by the clear sequence. The boot loading fills
+// them ("dat/img/inter_face/cleartime.dat", "dat/img/inter_face/f_num/byou.dat").
+extern int ClearTimeLabelImage;
+extern int SecondsSignImage;
+
 void LoadRankImages();
+// Reads the ranking file; a missing file prints "readError" and keeps the table.
 void LoadRanking();
+// Writes the whole table (six CR LF lines) through a temporary file; a failed write is silent.
 void SaveRanking();
+// Enters ClearTime into the stage's row; returns the new place, 10 when it did not enter.
 int InsertClearTime(int stage);
 void DrawRankRow(int place, int stage);
+// Whether the row of the new place is drawn at clear-scene frame t: it blinks 10 frames on, 10 off
+// from frame 270 to 399.
+constexpr bool NewPlaceVisible(int t) { return t < 270 || t >= 400 || (t - 270) % 20 < 10; }
+// The ranking part of the clear scene (one frame).
 void RunClearSequence();
+
+// One comma-separated field of the ranking or unlock file: the bytes up to a ',' or LF (consumed) or
+// the end of the file, converted as a decimal number (leading blanks and a sign allowed, reading stops
+// at the first other character, so the CR of a CR LF line end is ignored). A long field is read to its
+// end but only its first characters are kept, so it never spills into the next field. Returns false,
+// leaving `value` alone, when the file ends before the field's first byte.
+bool ReadListField(int fileHandle, int* value);

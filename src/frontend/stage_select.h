@@ -1,10 +1,28 @@
-// Stage select and the unlock list.
+// Stage select and the unlock list kept in "dat/list/select.lst".
 #pragma once
-extern int UnlockFlags[6];
-extern int SelectCursor;
-extern int SelectFade;
-extern int PreviewStage;
+
+constexpr int kSelectStages = 6;
+constexpr int kSelectReturnItem = 6;  // the cursor value of the return item
+
+// One flag per stage, stage 1 first: 1 unlocked, anything else locked.
+extern int UnlockFlags[kSelectStages];
+extern int SelectCursor;  // 0..5 the stages, 6 return; kept between visits
+extern int SelectFade;    // fade-in counter, kept between visits
+extern int PreviewStage;  // the stage whose ranking is shown
+
+struct SelectImageSet {
+  int background;
+  int cursorBar;
+  int lockedLabel;
+  int stageLabel[kSelectStages];
+  int returnLabel;
+};
+extern SelectImageSet SelectImages;
+
 void LoadSelectImages();
+// Reads the unlock file; a missing file prints "readError" and keeps the flags.
 void LoadUnlocks();
+// Writes the header and the flags (CR LF lines) through a temporary file; a failed write is silent.
 void SaveUnlocks();
+// One frame of the stage select screen.
 void RunStageSelect();

@@ -1,4 +1,3 @@
-// Placeholder until the heroine's drawing lands.
+// Placeholder until the stage's drawing lands.
 #include "player/draw_stage.h"
 void DrawStageScene() {}
-void LoadPlayerImages() {}

@@ -1,0 +1,179 @@
+// The ranking file, the insertion of a clear time and the ranking part of the clear scene.
+#include "frontend/ranking.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "audio/sound.h"
+#include "media/media.h"
+#include "player/digits.h"
+#include "player/player_images.h"
+#include "shell/scene.h"
+#include "stage/stage_run.h"
+
+int RankTable[kRankStages][kRankPlaces];
+int NewPlace = kRankPlaces;
+
+namespace {
+
+constexpr RankImageSet kUnloadedRankImages = {-1,
+                                              {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+                                              {-1, -1, -1, -1, -1, -1},
+                                              {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
+
+constexpr const char* kRankPath = "dat/list/rank.lst";
+constexpr const char* kPlaceLabelFiles[kRankPlaces] = {
+    "dat/img/rank/char/1st.dat", "dat/img/rank/char/2nd.dat", "dat/img/rank/char/3rd.dat",
+    "dat/img/rank/char/4th.dat", "dat/img/rank/char/5th.dat", "dat/img/rank/char/6th.dat",
+    "dat/img/rank/char/7th.dat", "dat/img/rank/char/8th.dat", "dat/img/rank/char/9th.dat",
+    "dat/img/rank/char/10th.dat"};
+
+// Frames of the clear scene.
+constexpr int kLabelFrom = 60, kDigitsFrom = 100, kTimeUntil = 219, kTableFrom = 220;
+
+bool ValidStage(int stage) { return stage >= 0 && stage < kRankStages; }
+
+}  // namespace
+
+RankImageSet RankImages = kUnloadedRankImages;
+int ClearTimeLabelImage = -1;
+int SecondsSignImage = -1;
+
+bool ReadListField(int fileHandle, int* value) {
+  constexpr int kKept = 15;  // enough for any int, sign and a CR
+  char text[kKept + 1];
+  int length = 0;
+  bool any = false;
+  for (;;) {
+    const int c = FileGetc(fileHandle);
+    if (c < 0 || c == 0xFF) break;  // end of file (0xFF never occurs in these text files)
+    any = true;
+    if (c == ',' || c == '\n') break;
+    if (length < kKept) text[length++] = static_cast<char>(c);
+  }
+  if (!any) return false;
+  text[length] = '\0';
+  long v = std::strtol(text, nullptr, 10);
+  if (v > INT_MAX) v = INT_MAX;
+  if (v < INT_MIN) v = INT_MIN;
+  *value = static_cast<int>(v);
+  return true;
+}
+
+void LoadRankImages() {
+  RankImages.heading = LoadImageFile("dat/img/rank/rank.dat");
+  for (int i = 0; i < kRankPlaces; ++i) RankImages.placeLabel[i] = LoadImageFile(kPlaceLabelFiles[i]);
+  char path[64];
+  for (int s = 0; s < kRankStages; ++s) {
+    std::snprintf(path, sizeof path, "dat/img/rank/stage/stage%d.dat", s + 1);
+    RankImages.stageBanner[s] = LoadImageFile(path);
+  }
+  for (int d = 0; d < 10; ++d) {
+    std::snprintf(path, sizeof path, "dat/img/rank/num/%d.dat", d);
+    RankImages.digit[d] = LoadImageFile(path, 1);
+  }
+}
+
+void LoadRanking() {
+  const int file = FileOpen(kRankPath);
+  if (file == 0) {
+    std::printf("readError\n");
+    std::fflush(stdout);
+    return;
+  }
+  // Fields missing at the end of a short file keep their previous values.
+  for (int s = 0; s < kRankStages; ++s) {
+    for (int p = 0; p < kRankPlaces; ++p) {
+      if (!ReadListField(file, &RankTable[s][p])) {
+        FileClose(file);
+        return;
+      }
+    }
+  }
+  FileClose(file);
+}
+
+void SaveRanking() {
+  // The file keeps the Windows text-mode bytes of the original: each line ends CR LF.
+  char bytes[kRankStages * 128];
+  size_t length = 0;
+  for (int s = 0; s < kRankStages; ++s) {
+    const int* r = RankTable[s];
+    char line[128];
+    const int n = std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\r\n", r[0], r[1], r[2],
+                                r[3], r[4], r[5], r[6], r[7], r[8], r[9]);
+    for (int i = 0; i < n && i < static_cast<int>(sizeof line) - 1; ++i) bytes[length++] = line[i];
+  }
+  WriteDataFile(kRankPath, bytes, length);  // a failed write keeps the old file; the table stays updated
+}
+
+int InsertClearTime(int stage) {
+  if (!ValidStage(stage)) return kRankPlaces;
+  int* row = RankTable[stage];
+  const int time = StageRun.ClearTime;
+  int counter = 11;
+  if (time < row[kRankPlaces - 1]) {
+    row[kRankPlaces - 1] = time;
+    counter = 10;
+  }
+  // One upward pass: the new tenth time bubbles up past every strictly greater time.
+  for (int p = kRankPlaces - 2; p >= 0; --p) {
+    if (row[p] > row[p + 1]) {
+      const int t = row[p];
+      row[p] = row[p + 1];
+      row[p + 1] = t;
+      --counter;
+    }
+  }
+  return counter - 1;
+}
+
+void DrawRankRow(int place, int stage) {
+  if (!ValidStage(stage) || place < 0 || place >= kRankPlaces) return;
+  const ThreeDigits d = SplitThreeDigits(RankTable[stage][place]);
+  const float y = static_cast<float>(200 + 30 * place);
+  for (int k = 0; k < 3; ++k) {
+    DrawImageRotatedF(250.0f, y, 1.0, 0.0, RankImages.placeLabel[place], 1, 0);
+    DrawImageRotatedF(static_cast<float>(400 + 30 * k), y, 1.0, 0.0, RankImages.digit[d.digit[k]], 1, 0);
+  }
+}
+
+void RunClearSequence() {
+  const int t = SceneTimer;
+  const int stage = StageRun.StageIndex;
+  const ThreeDigits d = SplitThreeDigits(StageRun.ClearTime);
+  Brightness = 255;
+  SetDrawTint(255, 255, 255);
+  if (t == 0) {
+    NewPlace = InsertClearTime(stage);
+    SaveRanking();  // written whether or not the time entered the table
+  }
+  if (t >= kLabelFrom && t <= kTimeUntil) {
+    DrawImage(256, 200, ClearTimeLabelImage, 1);
+    if (t == kLabelFrom) RequestSound(kSeFreeze);
+  }
+  if (t >= kDigitsFrom && t <= kTimeUntil) {
+    if (t == kDigitsFrom) RequestSound(kSeFreeze);
+    DrawImage(200, 235, HudImages.numberDigit[d.digit[0]], 1);
+    DrawImage(265, 235, HudImages.numberDigit[d.digit[1]], 1);
+    DrawImage(330, 235, HudImages.numberDigit[d.digit[2]], 1);
+    DrawImage(415, 255, SecondsSignImage, 1);
+  }
+  if (t >= kTableFrom && t < kClearSequenceFrames) {
+    if (ValidStage(stage)) DrawImageRotated(250, 100, 1.0, 0.0, RankImages.stageBanner[stage], 1, 0);
+    DrawImageRotated(430, 100, 1.0, 0.0, RankImages.heading, 1, 0);
+    for (int i = 0; i < kRankPlaces; ++i) {
+      if (t < kTableFrom + 5 * i) continue;
+      if (i == NewPlace && !NewPlaceVisible(t)) continue;
+      DrawRankRow(i, stage);
+    }
+  }
+  Brightness = 127;
+  SetDrawTint(127, 127, 127);
+  SceneTimer = t + 1;
+  if (SceneTimer >= kClearSequenceFrames) {
+    GameState = 37;
+    SceneTimer = 0;
+  }
+}
