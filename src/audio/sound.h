@@ -31,8 +31,24 @@ void SetMusicLoopDefaults();
 
 // Named slots used across the game.
 enum SoundSlot {
-  kSeBeam = 0, kSeJump = 1, kSeDamage = 2, kSeDeath = 3, kSeCursor = 5, kSeDecide = 6, kSeFly = 7,
-  kSeKick = 8, kSeEnemyDamage = 11, kSeNoDamage = 12, kSeBalloon = 14, kSePush = 15, kSeFreeze = 16,
-  kSeBigIce = 17, kSeSled = 20, kSeLaunch = 21, kSeBossDamage = 25, kSeBurst = 26, kSeTimeBonus = 30,
+  kSeBeam = 0,
+  kSeJump = 1,
+  kSeDamage = 2,
+  kSeDeath = 3,
+  kSeCursor = 5,
+  kSeDecide = 6,
+  kSeFly = 7,
+  kSeKick = 8,
+  kSeEnemyDamage = 11,
+  kSeNoDamage = 12,
+  kSeBalloon = 14,
+  kSePush = 15,
+  kSeFreeze = 16,
+  kSeBigIce = 17,
+  kSeSled = 20,
+  kSeLaunch = 21,
+  kSeBossDamage = 25,
+  kSeBurst = 26,
+  kSeTimeBonus = 30,
   kSeCharge = 43,
 };

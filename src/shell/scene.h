@@ -21,4 +21,4 @@ void FadeHold(int nextState);
 void EndingPicture();
 void AdvanceStage();
 void ExitCountdown();
-void RunGallery();
+int HeroLivesLeft();

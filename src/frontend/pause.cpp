@@ -1,0 +1,107 @@
+// The pause menu over a captured, darkened copy of the frame.
+#include "frontend/pause.h"
+
+#include "audio/sound.h"
+#include "media/media.h"
+#include "player/player.h"
+#include "shell/input.h"
+#include "shell/scene.h"
+#include "stage/stage_run.h"
+
+int PauseCapture = -1;
+int StagePauseCursor, BossPauseCursor;
+
+namespace {
+
+const char* const kPauseItems[] = {"ゲームに戻る", "タイトルへ戻る", "終了する", nullptr};
+
+// One capture image serves every pause: made on the first pause (or when the size changes) and reused.
+void CaptureFrame(int w, int h) {
+  static int capturedW, capturedH;
+  if (PauseCapture == -1 || capturedW != w || capturedH != h) {
+    if (PauseCapture != -1) DeleteImage(PauseCapture);
+    PauseCapture = MakeScreenImage(w, h, 0);
+    capturedW = w;
+    capturedH = h;
+  }
+  CaptureScreen(0, 0, w, h, PauseCapture, 1);
+}
+
+void RunPauseItems(int* cursor, int resumeState) {
+  PauseMenu(kPauseItems, cursor);
+  if (!Pressed(kAttack)) return;
+  switch (*cursor) {
+    case 0:
+      GameState = resumeState;
+      break;
+    case 1:
+      // Leaving a boss fight would also clear its first bullet group; no boss fight runs in this edition.
+      MusicState = 0;
+      GameState = 1;
+      break;
+    case 2:
+      StageRun.FrameCount = 0;
+      GameState = 40;
+      break;
+    default:
+      DebugPrint("不明なメニューが選択されました\n");
+      break;
+  }
+  *cursor = 0;
+}
+
+}  // namespace
+
+void PauseMenu(const char* const* items, int* cursor) {
+  SetBlendMode(kBlendAlpha, 80);
+  DrawRect(0, 0, 800, 600, ColorNearBlack, 1);
+  SetBlendMode(kBlendNone, 0);
+  const int titleWidth = MeasureFormatText(FontMedium, "%s", "一時停止");
+  DrawFormatText(400 - titleWidth / 2, 200, ColorWhite, FontMedium, "%s", "一時停止");
+
+  int n = 0;
+  int widest = 0;
+  for (; items[n]; ++n) {
+    const int w = MeasureFormatText(FontSmall, "%s", items[n]);
+    if (w > widest) widest = w;
+  }
+  const int left = 400 - widest / 2;
+
+  if (Pressed(kUp)) *cursor = *cursor == 0 ? n - 1 : *cursor - 1;
+  if (Pressed(kDown)) *cursor = *cursor == n - 1 ? 0 : *cursor + 1;
+
+  SetBlendMode(kBlendAlpha, 100);
+  DrawRect(left - 10, 250 + 30 * *cursor, left + widest + 10, 280 + 30 * *cursor, ColorRed, 1);
+  SetBlendMode(kBlendNone, 0);
+  for (int i = 0; i < n; ++i) {
+    const int w = MeasureFormatText(FontSmall, "%s", items[i]);
+    DrawFormatText(400 - w / 2, 250 + 30 * i, ColorWhite, FontSmall, "%s", items[i]);
+  }
+}
+
+void UpdatePause() {
+  switch (GameState) {
+    case 21:
+      if (Pressed(kStart)) {
+        CaptureFrame(800, 600);
+        GameState = 41;
+      }
+      break;
+    case 41:
+      RunPauseItems(&StagePauseCursor, 21);
+      if (Pressed(kStart)) GameState = 21;
+      break;
+    case 25:
+      if (Player.state != kPlayerDying && Pressed(kStart)) {
+        CaptureFrame(1000, 750);
+        GameState = 42;
+      }
+      break;
+    case 42:
+      RunPauseItems(&BossPauseCursor, 25);
+      if (Pressed(kStart)) GameState = 25;
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,39 @@
+// The main loop: one pass is one frame (input, scene step, wait, present).
+#include "shell/main_loop.h"
+
+#include "media/media.h"
+#include "shell/frame_pacer.h"
+#include "shell/input.h"
+#include "shell/scene.h"
+
+namespace {
+long FramesRun;
+}
+
+long LoopFrames() { return FramesRun; }
+
+int StartGameScreen() {
+  SetWindowTitle("ポラリム体験版");
+  SetScreenMode(800, 600, 32, 60);
+  if (MediaInit() == -1) return -1;
+  if (SetDrawTarget(kBackBuffer) != 0) return -1;
+  SetClearColor(234, 122, 98);
+  return 0;
+}
+
+int RunMainLoop(const MainLoopHooks& hooks) {
+  for (long frame = 0;; ++frame) {
+    if (hooks.beforeFrame && !hooks.beforeFrame(hooks.user, frame)) break;
+    if (PumpMessages() != 0 || ClearScreen() != 0) break;
+    UpdateKeyCounts();
+    UpdatePadCounts();
+    RunScene();
+    FramesRun = frame + 1;
+    if (hooks.afterScene) hooks.afterScene(hooks.user, frame);
+    if (ExitRequested) return 0;  // the exit countdown has already shut the media layer down
+    WaitFrame();
+    PresentFrame();
+  }
+  MediaEnd();
+  return 0;
+}

@@ -1,0 +1,199 @@
+#include "replay/replay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "media/media.h"
+#include "replay/input_script.h"
+#include "shell/main_loop.h"
+
+namespace {
+
+bool ParseLong(const char* s, long* out) {
+  char* end = nullptr;
+  const long v = strtol(s, &end, 10);
+  if (end == s || *end != '\0' || v < 0) return false;
+  *out = v;
+  return true;
+}
+
+struct ReplayRun {
+  const ReplayOptions* options;
+  InputScript script;
+  int scriptPadCount = 0;
+  FILE* trace = nullptr;
+  std::string row;
+  // Recording: the held names of each frame, as one bit per entry of kInputNames.
+  std::vector<unsigned> recorded;
+};
+
+bool BeforeFrame(void* user, long frame) {
+  auto* run = static_cast<ReplayRun*>(user);
+  if (frame >= run->options->frames) return false;
+  if (run->options->recordPath.empty()) {
+    unsigned char keys[256];
+    int bits = 0;
+    run->script.Held(frame, keys, &bits);
+    SetScriptedInput(keys, bits, run->scriptPadCount);
+  }
+  return true;
+}
+
+void RecordFrame(ReplayRun* run) {
+  unsigned char keys[256] = {};
+  int bits = 0;
+  LiveInputSnapshot(keys, &bits);
+  unsigned held = 0;
+  for (int i = 0; i < kInputNameCount; ++i) {
+    const InputName& n = kInputNames[i];
+    const bool down = n.key >= 0 ? keys[n.key] == 1 : ((bits >> n.padBit) & 1) != 0;
+    if (down) held |= 1u << i;
+  }
+  run->recorded.push_back(held);
+}
+
+void AfterScene(void* user, long frame) {
+  auto* run = static_cast<ReplayRun*>(user);
+  if (run->trace) {
+    TraceRow(frame, &run->row);
+    fputs(run->row.c_str(), run->trace);
+    fputc('\n', run->trace);
+  }
+  for (const auto& [shotFrame, path] : run->options->shots) {
+    if (shotFrame == frame && SaveBackBufferPng(path.c_str()) != 0) {
+      fprintf(stderr, "polarim-replay: could not write %s\n", path.c_str());
+    }
+  }
+  if (!run->options->recordPath.empty()) RecordFrame(run);
+}
+
+// Writes the recorded frames as held ranges, one line per name and run of frames.
+bool WriteRecording(const ReplayRun& run) {
+  FILE* out = fopen(run.options->recordPath.c_str(), "w");
+  if (!out) return false;
+  fprintf(out, "# recorded input: FROM[-TO] NAME\n");
+  const long frames = static_cast<long>(run.recorded.size());
+  for (int i = 0; i < kInputNameCount; ++i) {
+    long start = -1;
+    for (long f = 0; f <= frames; ++f) {
+      const bool down = f < frames && (run.recorded[f] >> i) & 1u;
+      if (down && start < 0) start = f;
+      if (!down && start >= 0) {
+        if (f - 1 == start) {
+          fprintf(out, "%ld %s\n", start, kInputNames[i].name);
+        } else {
+          fprintf(out, "%ld-%ld %s\n", start, f - 1, kInputNames[i].name);
+        }
+        start = -1;
+      }
+    }
+  }
+  return fclose(out) == 0;
+}
+
+}  // namespace
+
+bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string* error) {
+  bool haveFrames = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    auto value = [&]() -> const char* { return argv[++i]; };
+    if (!strcmp(arg, "--realtime")) {
+      options->realtime = true;
+    } else if (!hasValue) {
+      *error = std::string("missing value after ") + arg;
+      return false;
+    } else if (!strcmp(arg, "--frames")) {
+      if (!ParseLong(value(), &options->frames)) return *error = "--frames takes a whole number", false;
+      haveFrames = true;
+    } else if (!strcmp(arg, "--input")) {
+      options->inputPath = value();
+    } else if (!strcmp(arg, "--seed")) {
+      long seed = 0;
+      if (!ParseLong(value(), &seed)) return *error = "--seed takes a whole number", false;
+      options->seed = static_cast<unsigned>(seed);
+    } else if (!strcmp(arg, "--data")) {
+      options->dataDir = value();
+    } else if (!strcmp(arg, "--trace")) {
+      options->tracePath = value();
+    } else if (!strcmp(arg, "--record")) {
+      options->recordPath = value();
+    } else if (!strcmp(arg, "--shot")) {
+      const std::string shot = value();
+      const size_t colon = shot.find(':');
+      long frame = 0;
+      if (colon == std::string::npos || !ParseLong(shot.substr(0, colon).c_str(), &frame) ||
+          colon + 1 == shot.size()) {
+        *error = "--shot takes FRAME:FILE.png";
+        return false;
+      }
+      options->shots.emplace_back(frame, shot.substr(colon + 1));
+    } else {
+      *error = std::string("unknown option ") + arg;
+      return false;
+    }
+  }
+  if (!haveFrames) {
+    *error = "--frames N is required";
+    return false;
+  }
+  return true;
+}
+
+int RunReplay(const ReplayOptions& options) {
+  ReplayRun run;
+  run.options = &options;
+  if (!options.inputPath.empty()) {
+    std::string error;
+    if (!LoadInputScript(options.inputPath.c_str(), &run.script, &error)) {
+      fprintf(stderr, "polarim-replay: %s: %s\n", options.inputPath.c_str(), error.c_str());
+      return 2;
+    }
+    for (const HeldRange& r : run.script.ranges) {
+      if (r.padBits) run.scriptPadCount = 1;
+    }
+  }
+
+  const bool recording = !options.recordPath.empty();
+  const bool window = options.realtime || recording;
+  MediaConfig config;
+  config.video = window ? VideoSource::Window : VideoSource::Headless;
+  config.clock = window ? ClockSource::Real : ClockSource::Virtual;
+  config.input = recording ? InputSource::Live : InputSource::Scripted;
+  config.seedFromClock = false;
+  config.seed = options.seed;
+  config.dataDir = options.dataDir.empty() ? nullptr : options.dataDir.c_str();
+  ConfigureMedia(config);
+  if (window) ChangeWindowMode(1);
+
+  if (!options.tracePath.empty()) {
+    run.trace = fopen(options.tracePath.c_str(), "w");
+    if (!run.trace) {
+      fprintf(stderr, "polarim-replay: cannot write %s\n", options.tracePath.c_str());
+      return 1;
+    }
+    for (int i = 0; i < kTraceColumnCount; ++i) {
+      fputs(kTraceColumns[i], run.trace);
+      fputc(i + 1 < kTraceColumnCount ? '\t' : '\n', run.trace);
+    }
+  }
+
+  int code = StartGameScreen();
+  if (code == 0) {
+    MainLoopHooks hooks;
+    hooks.beforeFrame = BeforeFrame;
+    hooks.afterScene = AfterScene;
+    hooks.user = &run;
+    code = RunMainLoop(hooks);
+  } else {
+    fprintf(stderr, "polarim-replay: the media layer could not start\n");
+  }
+  if (run.trace) fclose(run.trace);
+  if (recording && !WriteRecording(run)) {
+    fprintf(stderr, "polarim-replay: cannot write %s\n", options.recordPath.c_str());
+    return 1;
+  }
+  return code;
+}
