@@ -45,14 +45,17 @@ extern int SparkFrames[10];  // "eff1"
 extern int TrailFrames[10];  // "bullet6"
 extern int RightFrames[10];  // "right_t"
 extern int SlashFrames[4];   // "cut_ef"
-// Head-up-display images the popups and flashes draw (own handles of the same files).
-extern int ChainDigitImages[10];  // "f_num" digits
-extern int ChainLabelImage;       // "vorn"
-extern int GaugeBackImage;        // "time/t2"
-extern int BossBannerImage;       // "bb1"
-
 // The lowest free slot, or -1 when all 1024 are in use.
 int FindFreeEffect();
+
+// The lowest free slot, cleared to zero and made live with the kind and position; null when the pool is
+// full. Spawners fill the rest of the recipe.
+EffectObject* TakeEffect(int kind, double x, double y);
+// Additive blending with the given strength, as most recipes draw.
+inline void SetAdditive(EffectObject& e, int alpha) {
+  e.blendKind = 1;
+  e.blendParam = alpha;
+}
 
 void LoadEffectImages();
 // One frame of every live object, in slot order.

@@ -1,0 +1,4 @@
+// The boss values the effect pool follows.
+#include "effects/boss_link.h"
+
+BossLinkRecord BossLink;
