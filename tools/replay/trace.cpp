@@ -8,6 +8,7 @@
 #include "replay/replay.h"
 #include "shell/scene.h"
 #include "stage/block.h"
+#include "stage/ice_blocks.h"
 #include "stage/stage_run.h"
 
 const char* const kTraceColumns[] = {

@@ -1,0 +1,59 @@
+// Test support: the media layer on the dummy drivers over a temporary data tree.
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "media/media.h"
+
+namespace testing_support {
+
+// A fresh temporary dat/ tree, removed when the object goes.
+class TempDataDir {
+ public:
+  explicit TempDataDir(const std::string& tag) {
+    path_ = std::filesystem::temp_directory_path() /
+            ("polarim-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDataDir() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+  // Writes a file below the tree ("list/rank.lst" for the game path "dat/list/rank.lst").
+  void Write(const std::string& relative, const std::string& bytes) const {
+    const auto file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& relative) const {
+    std::ifstream in(path_ / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const std::string& relative) const { return std::filesystem::exists(path_ / relative); }
+
+ private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  std::filesystem::path path_;
+};
+
+// Starts the media layer headless, with a virtual clock, scripted input and a fixed seed.
+inline void StartHeadlessMedia(const TempDataDir& data, unsigned seed = 1) {
+  static std::string dir;  // the media layer keeps the pointer
+  dir = data.path().string();
+  MediaConfig config;
+  config.video = VideoSource::Headless;
+  config.clock = ClockSource::Virtual;
+  config.input = InputSource::Scripted;
+  config.seedFromClock = false;
+  config.seed = seed;
+  config.dataDir = dir.c_str();
+  ConfigureMedia(config);
+  MediaInit();
+  SetDrawTarget(kBackBuffer);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,82 @@
+// Test support: runs the built replay runner and reads its trace by column name.
+#pragma once
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/headless.h"
+
+namespace testing_support {
+
+struct Trace {
+  std::vector<std::string> columns;
+  std::vector<std::vector<double>> rows;
+  int Column(const std::string& name) const {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  double At(size_t frame, const std::string& name) const { return rows.at(frame).at(Column(name)); }
+  // The first frame at or after `from` where `name` equals `value`, or -1.
+  long FirstWhere(const std::string& name, double value, size_t from = 0) const {
+    const int c = Column(name);
+    for (size_t f = from; f < rows.size(); ++f) {
+      if (rows[f][c] == value) return static_cast<long>(f);
+    }
+    return -1;
+  }
+};
+
+inline Trace ReadTrace(const std::string& path) {
+  Trace t;
+  std::ifstream in(path);
+  std::string line;
+  if (std::getline(in, line)) {
+    std::istringstream head(line);
+    std::string name;
+    while (std::getline(head, name, '\t')) t.columns.push_back(name);
+  }
+  while (std::getline(in, line)) {
+    std::istringstream cells(line);
+    std::string cell;
+    std::vector<double> row;
+    while (std::getline(cells, cell, '\t')) row.push_back(std::stod(cell));
+    t.rows.push_back(row);
+  }
+  return t;
+}
+
+struct ReplayResult {
+  int exitCode;
+  Trace trace;
+};
+
+// Runs polarim-replay over `data` with the script text (written to a file in the data folder's parent).
+inline ReplayResult RunReplayScript(const TempDataDir& data, const std::string& script, long frames,
+                                    const std::string& extra = "") {
+  const auto scriptPath = data.path().string() + ".input.txt";
+  const auto tracePath = data.path().string() + ".trace.tsv";
+  std::ofstream(scriptPath) << script;
+  const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + POLARIM_BINARY_DIR +
+                              "/polarim-replay --frames " + std::to_string(frames) + " --input '" + scriptPath +
+                              "' --data '" + data.path().string() + "' --trace '" + tracePath + "' " + extra +
+                              " > /dev/null";
+  const int status = std::system(command.c_str());
+  ReplayResult r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadTrace(tracePath)};
+  std::remove(scriptPath.c_str());
+  std::remove(tracePath.c_str());
+  return r;
+}
+
+inline std::string ReadSourceFile(const std::string& relative) {
+  std::ifstream in(std::string(POLARIM_SOURCE_DIR) + "/" + relative);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace testing_support
