@@ -1,11 +1,11 @@
 // The ranking file, the insertion of a clear time and the ranking part of the clear scene.
 #include "frontend/ranking.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 #include "audio/sound.h"
+#include "frontend/text_fields.h"
 #include "media/media.h"
 #include "player/digits.h"
 #include "player/player_images.h"
@@ -23,6 +23,9 @@ constexpr RankImageSet kUnloadedRankImages = {-1,
                                               {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
 
 constexpr const char* kRankPath = "dat/list/rank.lst";
+// At most five characters of a field are kept (three digits and a CR LF line end in the original);
+// the rest of an over-long field is dropped up to its separator.
+constexpr int kFieldChars = 5;
 constexpr const char* kPlaceLabelFiles[kRankPlaces] = {
     "dat/img/rank/char/1st.dat", "dat/img/rank/char/2nd.dat", "dat/img/rank/char/3rd.dat",
     "dat/img/rank/char/4th.dat", "dat/img/rank/char/5th.dat", "dat/img/rank/char/6th.dat",
@@ -39,27 +42,6 @@ bool ValidStage(int stage) { return stage >= 0 && stage < kRankStages; }
 RankImageSet RankImages = kUnloadedRankImages;
 int ClearTimeLabelImage = -1;
 int SecondsSignImage = -1;
-
-bool ReadListField(int fileHandle, int* value) {
-  constexpr int kKept = 15;  // enough for any int, sign and a CR
-  char text[kKept + 1];
-  int length = 0;
-  bool any = false;
-  for (;;) {
-    const int c = FileGetc(fileHandle);
-    if (c < 0 || c == 0xFF) break;  // end of file (0xFF never occurs in these text files)
-    any = true;
-    if (c == ',' || c == '\n') break;
-    if (length < kKept) text[length++] = static_cast<char>(c);
-  }
-  if (!any) return false;
-  text[length] = '\0';
-  long v = std::strtol(text, nullptr, 10);
-  if (v > INT_MAX) v = INT_MAX;
-  if (v < INT_MIN) v = INT_MIN;
-  *value = static_cast<int>(v);
-  return true;
-}
 
 void LoadRankImages() {
   RankImages.heading = LoadImageFile("dat/img/rank/rank.dat");
@@ -78,17 +60,19 @@ void LoadRankImages() {
 void LoadRanking() {
   const int file = FileOpen(kRankPath);
   if (file == 0) {
-    std::printf("readError\n");
+    std::printf("readError");
     std::fflush(stdout);
     return;
   }
   // Fields missing at the end of a short file keep their previous values.
   for (int s = 0; s < kRankStages; ++s) {
     for (int p = 0; p < kRankPlaces; ++p) {
-      if (!ReadListField(file, &RankTable[s][p])) {
+      char field[kFieldChars + 1];
+      if (!ReadTextField(file, field, kFieldChars)) {
         FileClose(file);
         return;
       }
+      RankTable[s][p] = std::atoi(field);
     }
   }
   FileClose(file);

@@ -37,10 +37,3 @@ void DrawRankRow(int place, int stage);
 constexpr bool NewPlaceVisible(int t) { return t < 270 || t >= 400 || (t - 270) % 20 < 10; }
 // The ranking part of the clear scene (one frame).
 void RunClearSequence();
-
-// One comma-separated field of the ranking or unlock file: the bytes up to a ',' or LF (consumed) or
-// the end of the file, converted as a decimal number (leading blanks and a sign allowed, reading stops
-// at the first other character, so the CR of a CR LF line end is ignored). A long field is read to its
-// end but only its first characters are kept, so it never spills into the next field. Returns false,
-// leaving `value` alone, when the file ends before the field's first byte.
-bool ReadListField(int fileHandle, int* value);

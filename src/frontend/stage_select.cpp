@@ -3,9 +3,11 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "audio/sound.h"
 #include "frontend/ranking.h"
+#include "frontend/text_fields.h"
 #include "media/media.h"
 #include "player/digits.h"
 #include "shell/input.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr const char* kUnlockPath = "dat/list/select.lst";
 constexpr int kFadeFrames = 60;
+// At most three characters of a flag are kept (a digit and a CR LF line end in the original).
+constexpr int kFieldChars = 3;
 
 int ItemY(int item) { return 100 + 60 * item; }
 
@@ -95,21 +99,17 @@ void LoadSelectImages() {
 void LoadUnlocks() {
   const int file = FileOpen(kUnlockPath);
   if (file == 0) {
-    std::printf("readError\n");
+    std::printf("readError");
     std::fflush(stdout);
     return;
   }
-  // The header line is skipped; a file that ends inside it keeps every flag.
-  for (;;) {
-    const int c = FileGetc(file);
-    if (c < 0 || c == 0xFF) {
-      FileClose(file);
-      return;
+  // The header line is skipped; a file that ends inside it, or early, keeps the flags it lacks.
+  if (SkipTextLine(file)) {
+    for (int i = 0; i < kSelectStages; ++i) {
+      char field[kFieldChars + 1];
+      if (!ReadTextField(file, field, kFieldChars)) break;
+      UnlockFlags[i] = std::atoi(field);
     }
-    if (c == '\n') break;
-  }
-  for (int i = 0; i < kSelectStages; ++i) {
-    if (!ReadListField(file, &UnlockFlags[i])) break;
   }
   FileClose(file);
 }

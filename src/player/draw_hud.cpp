@@ -1,0 +1,91 @@
+// The head-up display: health bar, face, time counter and gauge, lives.
+#include "media/media.h"
+#include "player/digits.h"
+#include "player/player.h"
+#include "player/player_images.h"
+#include "player/stage_layers.h"
+#include "stage/stage_run.h"
+
+HudReadout LastHud;
+
+namespace {
+
+// The health bar grows leftwards from x 610, 2 px per point.
+void DrawHealth() {
+  DrawImage(14, 555, HudImages.hpFrame, 1);
+  int drawn = 0;
+  for (int i = 0; i < Player.hp; ++i, ++drawn) DrawImage(610 - 2 * i, 561, HudImages.hpSegment, 1);
+  LastHud.hpSegments = drawn;
+}
+
+void DrawLives() {
+  int drawn = 0;
+  for (int i = 0; i < Player.lives; ++i, ++drawn) {
+    DrawImageRotatedF(static_cast<float>(545 + 40 * i), 545.0f, 0.9, 0.0, HudImages.lifeIcon, 1, 0);
+  }
+  LastHud.lifeIcons = drawn;
+}
+
+int FaceFor(int state) {
+  switch (state) {
+    case 3:
+      return 0;
+    case 4:
+    case 5:
+      return 1;
+    case 9:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+// Fills `steps` slices of 273 / limit px from the top of the gauge; the corners are truncated to
+// whole pixels, as the integer quad draw takes them.
+int DrawGaugeFill(int fillImage, int limit, int steps) {
+  if (limit <= 0) return 0;
+  const double e = 273.0 / limit;
+  int drawn = 0;
+  for (int i = 0; i < steps; ++i, ++drawn) {
+    const int top = static_cast<int>(126 + e * i);
+    const int bottom = static_cast<int>(126 + e * (i + 1));
+    const int right = static_cast<int>(777.5);
+    DrawImageQuad(683, top, right, top, right, bottom, 683, bottom, fillImage, 1);
+  }
+  return drawn;
+}
+
+}  // namespace
+
+void DrawHud() {
+  LastHud.bossMode = 0;
+  DrawHealth();
+  LastHud.face = FaceFor(Player.state);
+  if (LastHud.face >= 0) DrawImage(620, 390, HudImages.face[LastHud.face], 1);
+
+  const ThreeDigits d = SplitThreeDigits(StageRun.TimeLeft);
+  constexpr int kDigitX[3] = {688, 712, 736};
+  for (int k = 0; k < 3; ++k) {
+    LastHud.timeDigit[k] = d.digit[k];
+    DrawImage(kDigitX[k], 50, HudImages.timerDigit[d.digit[k]], 1);
+  }
+
+  DrawImage(675, 118, HudImages.timeBack, 1);
+  LastHud.gaugeSteps =
+      DrawGaugeFill(HudImages.timeFill, StageRun.TimeLimit, StageRun.TimeLimit - StageRun.TimeLeft);
+  DrawImage(675, 118, HudImages.timeCover, 1);
+  DrawLives();
+}
+
+// No boss is built into the game yet: the boss face and the boss health gauge draw nothing.
+void DrawBossFaceAndGauge() {
+  LastHud.face = -1;
+  LastHud.gaugeSteps = 0;
+}
+
+void DrawBossHud() {
+  LastHud.bossMode = 1;
+  DrawHealth();
+  DrawBossFaceAndGauge();
+  DrawLives();
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "player/draw_stage.h"
+#include "player/player.h"
+#include "player/stage_layers.h"
+#include "stage/stage_run.h"
+#include "support/headless.h"
+
+namespace {
+
+using testing_support::TempDataDir;
+
+class Hud : public ::testing::Test {
+ protected:
+  TempDataDir data{"hud"};
+  void SetUp() override {
+    testing_support::StartHeadlessMedia(data);
+    std::memset(&Player, 0, sizeof Player);
+    std::memset(&StageRun, 0, sizeof StageRun);
+    Player.state = kPlayerNormal;
+    Player.hp = Player.maxHp = 294;
+    Player.lives = 3;
+    StageRun.TimeLimit = StageRun.TimeLeft = 150;
+  }
+  void TearDown() override { MediaEnd(); }
+};
+
+TEST_F(Hud, HealthBarHasOneSegmentPerPoint) {
+  const int cases[][2] = {{294, 294}, {1, 1}, {0, 0}, {-20, 0}};
+  for (const auto& c : cases) {
+    Player.hp = c[0];
+    DrawHud();
+    EXPECT_EQ(LastHud.hpSegments, c[1]) << c[0];
+  }
+}
+
+TEST_F(Hud, FaceFollowsThePlayerState) {
+  const int cases[][2] = {{3, 0}, {4, 1}, {5, 1}, {9, 2}, {2, -1}, {0, -1}};
+  for (const auto& c : cases) {
+    Player.state = c[0];
+    DrawHud();
+    EXPECT_EQ(LastHud.face, c[1]) << "state " << c[0];
+  }
+}
+
+TEST_F(Hud, TimeDigitsAreClampedOneByOne) {
+  const int cases[][4] = {{150, 1, 5, 0}, {7, 0, 0, 7}, {1234, 0, 3, 4}, {0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    StageRun.TimeLeft = c[0];
+    DrawHud();
+    EXPECT_EQ(LastHud.timeDigit[0], c[1]) << c[0];
+    EXPECT_EQ(LastHud.timeDigit[1], c[2]) << c[0];
+    EXPECT_EQ(LastHud.timeDigit[2], c[3]) << c[0];
+  }
+}
+
+TEST_F(Hud, GaugeFillsTheUsedUpSeconds) {
+  struct Case {
+    int limit, left, steps;
+  };
+  const Case cases[] = {{150, 150, 0}, {150, 100, 50}, {150, 0, 150}, {150, 170, 0}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    StageRun.TimeLimit = c.limit;
+    StageRun.TimeLeft = c.left;
+    DrawHud();
+    EXPECT_EQ(LastHud.gaugeSteps, c.steps) << c.limit << " " << c.left;
+  }
+}
+
+TEST_F(Hud, OneIconPerLife) {
+  const int cases[][2] = {{3, 3}, {1, 1}, {0, 0}, {-1, 0}};
+  for (const auto& c : cases) {
+    Player.lives = c[0];
+    DrawHud();
+    EXPECT_EQ(LastHud.lifeIcons, c[1]) << c[0];
+  }
+}
+
+TEST_F(Hud, BossAreaDrawsTheBossHudWithHealthAndLives) {
+  StageRun.AreaIndex = 1;
+  Player.hp = 100;
+  DrawStageScene();
+  EXPECT_EQ(LastHud.bossMode, 1);
+  EXPECT_EQ(LastHud.hpSegments, 100);
+  EXPECT_EQ(LastHud.lifeIcons, 3);
+  StageRun.AreaIndex = 0;
+  DrawStageScene();
+  EXPECT_EQ(LastHud.bossMode, 0);
+}
+
+}  // namespace
