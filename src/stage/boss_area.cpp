@@ -1,0 +1,102 @@
+// The boss-area steps: its start, one frame of the fight, and the scene after the boss's defeat.
+// No transition of this edition enters them; they are kept complete for the boss fights.
+#include "effects/effects.h"
+#include "effects/emitters.h"
+#include "enemies/enemy.h"
+#include "media/media.h"
+#include "player/draw_stage.h"
+#include "player/player.h"
+#include "player/player_actions.h"
+#include "shell/scene.h"
+#include "stage/block.h"
+#include "stage/block_map.h"
+#include "stage/boss_seam.h"
+#include "stage/ice_blocks.h"
+#include "stage/stage_run.h"
+#include "stage/stage_tables.h"
+
+namespace {
+
+void HeroineFrame() {
+  UpdatePlayer();
+  UpdateBeamAllowed();
+  StartBeam();
+  UpdateBeam();
+}
+
+void IceFrame() {
+  UpdateIceBlocks();
+  IceBlockContactsPass();
+}
+
+void EnemyFrame() {
+  HitEnemies();
+  UpdateEnemies();
+  RefreshEnemyBoxes();
+  CheckEnemyDeaths();
+}
+
+void BossSteps() {
+  UpdateBoss();
+  PlaceBossProbes();
+  HitBossWithIce();
+  CheckBossDefeat();
+  RunBossDefeat();
+  UpdateBossShotGroups();
+}
+
+// Stages 3 and 5 open their boss area with a 300-frame entrance.
+bool HasEntrance() { return StageRun.StageIndex == 2 || StageRun.StageIndex == 4; }
+
+}  // namespace
+
+void StartBossArea() {
+  RunStageRoutine(kStageImages);
+  ResetHeroForStage();
+  ClearBlockGrid();
+  ClearIceBlocks();
+  ClearDriftPlatforms();
+  ClearSleds();
+  RunStageRoutine(kBossAreaSetup);
+  if (LoadBlockMap() == -1) ShowMessageBox("Please exit the game", "read error");
+  ClearBossTables();
+  RunStageRoutine(kBossSetup);
+  SetDrawTint(255, 255, 255);
+  StageRun.FrameCount = 1;
+}
+
+void UpdateBossFight() {
+  const int f = StageRun.FrameCount;
+  if (HasEntrance() && f <= 299) {
+    StageRun.CameraX = BossX() - 400;
+    StageRun.CameraY = BossY() - 400;
+    if (f == 1) SpawnBossMark(BossIntroX(), BossIntroY());
+    Player.controlEnabled = 0;
+    UpdateObjectPools();
+    DrawStageScene();
+    StageRun.FrameCount += 1;
+    return;
+  }
+  FollowCamera();
+  HeroineFrame();
+  IceFrame();
+  EnemyFrame();
+  BossSteps();
+  Player.controlEnabled = 1;
+  UpdateObjectPools();
+  DrawStageScene();
+  StageRun.FrameCount += 1;
+}
+
+void UpdateBossDefeated() {
+  HeroineFrame();
+  IceFrame();
+  EnemyFrame();
+  BossSteps();
+  FollowCamera();
+  UpdateObjectPools();
+  DrawStageScene();
+  StageRun.FrameCount += 1;
+  if (StageRun.FrameCount >= 200) DeathFade();
+  if (StageRun.FrameCount >= 380) GameState = 16;
+}

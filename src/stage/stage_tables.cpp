@@ -1,0 +1,151 @@
+// The per-stage routines: image loaders, stage setups, boss-area setups and boss setups.
+#include "stage/stage_tables.h"
+
+#include <cstdio>
+
+#include "audio/sound.h"
+#include "media/media.h"
+#include "player/player.h"
+#include "stage/boss_seam.h"
+#include "stage/stage_run.h"
+
+int BackgroundImages[kBackgroundImageCount] = {-1, -1, -1, -1};
+int BlockImages[kBlockImageCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+int SledImage = -1;
+int DriftPlatformImage = -1;
+
+namespace {
+
+// Loads a stage image into a slot, freeing the image it held (each stage start reloads its images).
+void LoadInto(int& slot, const char* path) {
+  if (slot != -1) DeleteImage(slot);
+  slot = LoadImageFile(path);
+}
+
+void LoadStageImage(int& slot, int stage, const char* name) {
+  char path[64];
+  std::snprintf(path, sizeof path, "dat/img/stage%d/%s.dat", stage, name);
+  LoadInto(slot, path);
+}
+
+// Stage number 1..6.
+template <int N>
+void LoadImages() {
+  char background[16];
+  std::snprintf(background, sizeof background, "stage%d", N);
+  LoadStageImage(BackgroundImages[0], N, background);
+  struct Entry {
+    int index;
+    const char* name;
+  };
+  static constexpr Entry kCommon[] = {{0, "b1"},  {1, "b2"},   {2, "b3"},   {3, "sb0"},
+                                      {4, "sb1"}, {5, "goal"}, {6, "ib02"}, {21, "y2"},
+                                      {22, "y3"}, {23, "y4"},  {24, "y1"}};
+  for (const Entry& e : kCommon) LoadStageImage(BlockImages[e.index], N, e.name);
+  // Stage 2 shows stage 1's picture for block image 25.
+  LoadStageImage(BlockImages[25], N == 2 ? 1 : N, "y5");
+  if (N == 4) {
+    static const char* const kRails[] = {"rail04", "rail05", "rail06", "rail07", "rail08", "rail09"};
+    for (int i = 0; i < 6; ++i) LoadStageImage(BlockImages[13 + i], 4, kRails[i]);
+    LoadStageImage(BlockImages[19], 4, "b4");
+    LoadInto(SledImage, "dat/img/stage4/s1.dat");
+  }
+  if (N == 3 || N == 6) LoadInto(DriftPlatformImage, "dat/img/stage3/sb2.dat");
+  LoadBossImages(N - 1);
+}
+
+struct SetupValues {
+  int timeLimit;
+  double goalX, goalY;
+  double panX, panY;
+  double cameraX, cameraY;
+  int bossLoop;  // ms
+};
+
+constexpr SetupValues kSetups[kStageCount] = {
+    {150, 6240, -200, 6240, -200, 5940, 0, 13935}, {150, 6280, -200, 6280, -200, 5980, 0, 16615},
+    {200, 6440, -200, 6440, -200, 6140, 0, 15037}, {150, 6280, -200, 6280, -200, 5980, 0, 12979},
+    {150, 8360, -200, 8360, -200, 8060, 0, 0},     {150, 6680, -200, 6400, 500, 6100, 500, 0},
+};
+
+template <int Stage>
+void Setup() {
+  const SetupValues& v = kSetups[Stage];
+  Player.x = StageRun.StartX;
+  Player.y = StageRun.StartY;
+  RefreshHitShapes();
+  StageRun.AreaIndex = 0;
+  StageRun.BackgroundIndex = 0;
+  StageRun.BackgroundWidth = 1100;
+  StageRun.FrameCount = 0;
+  StageRun.ClearTime = 0;
+  StageRun.TimeLimit = v.timeLimit;
+  StageRun.TimeLeft = v.timeLimit;
+  StageRun.TimerRunning = 1;
+  MusicLoop.boss = v.bossLoop;
+  StageRun.GoalX = v.goalX;
+  StageRun.GoalY = v.goalY;
+  StageRun.PanOriginX = v.panX;
+  StageRun.PanOriginY = v.panY;
+  StageRun.CameraX = v.cameraX;
+  StageRun.CameraY = v.cameraY;
+}
+
+void BossAreaCommon() {
+  StageRun.AreaIndex = 1;
+  StageRun.BackgroundIndex = 0;
+  StageRun.BackgroundWidth = 1100;
+  StageRun.FrameCount = 0;
+  StageRun.ClearTime = 0;
+  StageRun.TimeLimit = 200;
+  StageRun.TimeLeft = 200;
+}
+
+void BossAreaA() {
+  BossAreaCommon();
+  Player.x = StageRun.StartX;
+  Player.y = StageRun.StartY;
+  StageRun.CameraX = BossX() - 600;
+  StageRun.CameraY = BossY();
+}
+
+void BossAreaB() {
+  BossAreaCommon();
+  Player.x = 400;
+  Player.y = 600;
+  StageRun.CameraX = 0;
+  StageRun.CameraY = 200;
+}
+
+void BossAreaC() {
+  BossAreaCommon();
+  Player.x = 400;
+  Player.y = 600;
+  StageRun.CameraX = BossX() - 300;
+  StageRun.CameraY = 200;
+}
+
+template <int Stage>
+void BossSetup() {
+  RunBossSetup(Stage);
+}
+
+}  // namespace
+
+const StageRoutine StageRoutines[4][kStageCount] = {
+    {LoadImages<1>, LoadImages<2>, LoadImages<3>, LoadImages<4>, LoadImages<5>, LoadImages<6>},
+    {Setup<0>, Setup<1>, Setup<2>, Setup<3>, Setup<4>, Setup<5>},
+    {BossAreaA, BossAreaB, BossAreaC, BossAreaB, BossAreaB, BossAreaB},
+    {BossSetup<0>, BossSetup<1>, BossSetup<2>, BossSetup<3>, BossSetup<4>, BossSetup<5>},
+};
+static_assert(sizeof(StageRoutines) / sizeof(StageRoutines[0][0]) == 4 * kStageCount,
+              "four columns of six stages");
+
+void RunStageRoutine(int column) {
+  const int stage = StageRun.StageIndex;
+  if (column < 0 || column > 3 || stage < 0 || stage >= kStageCount) return;
+  StageRoutines[column][stage]();
+}
+
+void LoadBootStageImages() { StageRoutines[kStageImages][0](); }
