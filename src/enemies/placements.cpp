@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "media/media.h"
+#include "stage/ice_blocks.h"
 #include "stage/stage_run.h"
 
 EnemyPlacement EnemyPlacementTable[kEnemyPlacements];
@@ -163,4 +164,6 @@ void LoadEnemyImages() {
                     EnemyImages[i]);
   }
   EnemyBulletImage = LoadImageFile("dat/img/enemy/eb01.dat");
+  // The two ice-block images are loaded at boot with the enemies that turn into them.
+  LoadIceBlockImages();
 }
