@@ -1,7 +1,7 @@
 // The media layer: window, drawing, fonts, sound, input, files, clock and random numbers.
 // This is the only part of the game that knows SDL; everything else calls these operations.
-// Handles are ints; -1 means failure, and an invalid handle draws or plays nothing.
-// Blend mode, tint and filter mode are persistent states: they hold until changed.
+// Handles are ints counted from 1; -1 means failure, and an invalid handle (0 included) draws or plays
+// nothing. Blend mode, tint and filter mode are persistent states: they hold until changed.
 #pragma once
 
 #include <cstddef>
@@ -38,19 +38,22 @@ void ShowMessageBox(const char* utf8Text, const char* utf8Caption);
 // ---- Frame ----
 
 int PumpMessages();  // 0 while the window lives
-int SetDrawTarget(int backBuffer);  // the back buffer is kBackBuffer; 0 on success
+// kBackBuffer, or an image made by MakeScreenImage; 0 on success.
+int SetDrawTarget(int target);
 constexpr int kBackBuffer = -2;
 int SetClearColor(int r, int g, int b);
 int ClearScreen();  // 0 on success
 int PresentFrame();
 // Writes the back buffer as it stands to a PNG file (screenshots); 0 on success.
 int SaveBackBufferPng(const char* path);
+// Reads a rectangle of the back buffer as 0xAARRGGBB pixels, row by row (tests, tools); 0 on success.
+int ReadBackBufferPixels(int x, int y, int w, int h, uint32_t* argb);
 
 // ---- Clock and random numbers ----
 
-int64_t NowMillis();            // steady milliseconds (virtual in a replay)
-void SleepMillis(int64_t ms);   // real sleep, or the virtual clock advances
-int RandInt(int n);             // uniform 0..n inclusive
+int64_t NowMillis();           // steady milliseconds (virtual in a replay)
+void SleepMillis(int64_t ms);  // real sleep, or the virtual clock advances
+int RandInt(int n);            // uniform 0..n inclusive
 void SeedRandom(uint32_t seed);
 
 // ---- Images ----
@@ -95,9 +98,10 @@ enum PlayType { kPlayBackground = 1, kPlayLoop = 3 };
 int PlaySoundHandle(int handle, int type, int fromStart = 1);
 int StopSoundHandle(int handle);
 int DeleteSoundHandle(int handle);
-int IsSoundPlaying(int handle);  // 1 playing, 0 not, -1 invalid
+int IsSoundPlaying(int handle);              // 1 playing, 0 not, -1 invalid
 int SetSoundVolume(int volume, int handle);  // 0..255, 0 silent
-int SetSoundLoopPoint(int ms, int handle);   // a loop resumes there
+int SetSoundLoopPoint(int ms, int handle);   // a loop resumes there (Ogg Vorbis; a WAV loops whole)
+int SoundLengthMillis(int handle);           // -1 invalid
 
 // ---- Input ----
 
@@ -122,8 +126,8 @@ int LiveInputSnapshot(unsigned char keys[256], int* padBits);
 
 // ---- Files (paths are game paths such as "dat/list/rank.lst") ----
 
-int FileOpen(const char* path, int unused = 0);  // handle, 0 on failure
-int FileGetc(int handle);                         // byte, 255 at end of file (and -1 on a bad handle)
+int FileOpen(const char* path, int unused = 0);    // handle, 0 on failure
+int FileGetc(int handle);                          // byte, 255 at end of file (and -1 on a bad handle)
 int FileGets(char* buffer, int size, int handle);  // one line, CR LF dropped; -1 at end
 int FileEof(int handle);                           // non-zero at end
 int FileClose(int handle);

@@ -1,0 +1,200 @@
+// Game paths ("dat/...") mapped onto the data folder, the byte and line readers, and safe replacement
+// of the files the game writes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "media/media_internal.h"
+
+namespace media_detail {
+namespace {
+
+constexpr int kMaxFiles = 32;
+constexpr size_t kPathMax = 1024;
+
+FILE* openFiles[kMaxFiles];
+
+// The data folder: the configured one, or "dat" beside the executable.
+const char* DataDir() {
+  if (Config().dataDir != nullptr) return Config().dataDir;
+  static char beside[kPathMax];
+  if (beside[0] == '\0') {
+    char* base = SDL_GetBasePath();
+    std::snprintf(beside, sizeof beside, "%sdat", base != nullptr ? base : "./");
+    SDL_free(base);
+  }
+  return beside;
+}
+
+FILE* FindFile(int handle) {
+  if (handle < 1 || handle > kMaxFiles) return nullptr;
+  return openFiles[handle - 1];
+}
+
+// Creates every missing folder on the way to `path` (a resolved file path).
+bool MakeParentFolders(const char* path) {
+  char buffer[kPathMax];
+  std::snprintf(buffer, sizeof buffer, "%s", path);
+  for (char* p = buffer + 1; *p != '\0'; ++p) {
+    if (*p != '/') continue;
+    *p = '\0';
+    if (mkdir(buffer, 0755) != 0 && errno != EEXIST) return false;
+    *p = '/';
+  }
+  return true;
+}
+
+// Makes a completed rename durable, so a power cut after it does not bring the old file back.
+void SyncFolderOf(const char* path) {
+  char folder[kPathMax];
+  std::snprintf(folder, sizeof folder, "%s", path);
+  char* slash = std::strrchr(folder, '/');
+  if (slash == nullptr) return;
+  *slash = '\0';
+  const int fd = open(folder[0] != '\0' ? folder : "/", O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>& out) {
+  char path[kPathMax];
+  if (!ResolveDataPath(gamePath, path, sizeof path)) return false;
+  FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) return false;
+  bool ok = std::fseek(f, 0, SEEK_END) == 0;
+  const long size = ok ? std::ftell(f) : -1;
+  ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+  if (ok) {
+    out.resize(static_cast<size_t>(size));
+    ok = size == 0 || std::fread(out.data(), 1, out.size(), f) == out.size();
+  }
+  std::fclose(f);
+  if (!ok) out.clear();
+  return ok;
+}
+
+void ShutdownFiles() {
+  for (FILE*& f : openFiles) {
+    if (f != nullptr) std::fclose(f);
+    f = nullptr;
+  }
+}
+
+}  // namespace media_detail
+
+using namespace media_detail;
+
+bool ResolveDataPath(const char* path, char* out, size_t outSize) {
+  if (path == nullptr || out == nullptr || outSize == 0) return false;
+  char rest[kPathMax];
+  // Windows-style separators are accepted and turned round.
+  size_t n = 0;
+  for (; path[n] != '\0'; ++n) {
+    if (n + 1 >= sizeof rest) return false;
+    rest[n] = path[n] == '\\' ? '/' : path[n];
+  }
+  rest[n] = '\0';
+  if (std::strncmp(rest, "dat/", 4) != 0 || rest[4] == '\0') return false;
+  // Only plain names below the data folder: no "..", no "." and no empty components.
+  const char* component = rest + 4;
+  for (;;) {
+    const char* end = std::strchr(component, '/');
+    const size_t length = end != nullptr ? static_cast<size_t>(end - component) : std::strlen(component);
+    if (length == 0 || (length == 1 && component[0] == '.') ||
+        (length == 2 && component[0] == '.' && component[1] == '.'))
+      return false;
+    if (end == nullptr) break;
+    component = end + 1;
+  }
+  const int written = std::snprintf(out, outSize, "%s/%s", DataDir(), rest + 4);
+  return written >= 0 && static_cast<size_t>(written) < outSize;
+}
+
+int FileOpen(const char* path, int) {
+  char resolved[kPathMax];
+  if (!ResolveDataPath(path, resolved, sizeof resolved)) return 0;
+  for (int i = 0; i < kMaxFiles; ++i) {
+    if (openFiles[i] != nullptr) continue;
+    FILE* f = std::fopen(resolved, "rb");
+    if (f == nullptr) return 0;
+    struct stat info;
+    if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
+      std::fclose(f);
+      return 0;
+    }
+    openFiles[i] = f;
+    return i + 1;
+  }
+  return 0;
+}
+
+int FileGetc(int handle) {
+  FILE* f = FindFile(handle);
+  if (f == nullptr) return -1;
+  const int c = std::fgetc(f);
+  return c == EOF ? 255 : c;
+}
+
+int FileGets(char* buffer, int size, int handle) {
+  FILE* f = FindFile(handle);
+  if (f == nullptr || buffer == nullptr || size <= 0) return -1;
+  int c = std::fgetc(f);
+  if (c == EOF) {
+    buffer[0] = '\0';
+    return -1;
+  }
+  int length = 0;
+  for (; c != EOF && c != '\n'; c = std::fgetc(f)) {
+    // The part of an over-long line that does not fit is dropped, so the next call reads the next line.
+    if (length < size - 1) buffer[length++] = static_cast<char>(c);
+  }
+  if (length > 0 && buffer[length - 1] == '\r') --length;
+  buffer[length] = '\0';
+  return length;
+}
+
+int FileEof(int handle) {
+  FILE* f = FindFile(handle);
+  if (f == nullptr) return 1;
+  const int c = std::fgetc(f);
+  if (c == EOF) return 1;
+  std::ungetc(c, f);
+  return 0;
+}
+
+int FileClose(int handle) {
+  FILE* f = FindFile(handle);
+  if (f == nullptr) return -1;
+  std::fclose(f);
+  openFiles[handle - 1] = nullptr;
+  return 0;
+}
+
+int WriteDataFile(const char* path, const void* bytes, size_t length) {
+  char resolved[kPathMax];
+  char temporary[kPathMax + 8];
+  if (!ResolveDataPath(path, resolved, sizeof resolved)) return -1;
+  if (bytes == nullptr && length > 0) return -1;
+  std::snprintf(temporary, sizeof temporary, "%s.tmp", resolved);
+  if (!MakeParentFolders(resolved)) return -1;
+  FILE* f = std::fopen(temporary, "wb");
+  if (f == nullptr) return -1;
+  bool ok = length == 0 || std::fwrite(bytes, 1, length, f) == length;
+  ok = std::fflush(f) == 0 && ok;
+  ok = fsync(fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  // The old file is only replaced by a complete new one.
+  if (!ok || std::rename(temporary, resolved) != 0) {
+    std::remove(temporary);
+    return -1;
+  }
+  SyncFolderOf(resolved);
+  return 0;
+}

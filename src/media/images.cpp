@@ -1,0 +1,190 @@
+// Image handles: loading from memory with the format found from content, frame sheets, screen images
+// and screen capture. Frames cut from one sheet share its texture.
+#include <SDL_image.h>
+
+#include "media/media_internal.h"
+
+namespace media_detail {
+namespace {
+
+constexpr int kMaxTextures = 2048;
+constexpr int kMaxImages = 8192;
+
+struct ImageSlot {
+  int texture = -1;  // index into `textures`; -1: free
+  SDL_Rect rect{};
+};
+
+TextureSlot textures[kMaxTextures];
+ImageSlot images[kMaxImages];
+
+int FreeTextureIndex() {
+  for (int i = 0; i < kMaxTextures; ++i)
+    if (textures[i].texture == nullptr) return i;
+  return -1;
+}
+
+int FreeImageIndex(int from) {
+  for (int i = from; i < kMaxImages; ++i)
+    if (images[i].texture < 0) return i;
+  return -1;
+}
+
+int CountFreeImages() {
+  int n = 0;
+  for (const ImageSlot& image : images) n += image.texture < 0 ? 1 : 0;
+  return n;
+}
+
+// Handles count from 1, so a zero-filled handle table never names a live image.
+int HandleOf(int index) { return index + 1; }
+
+void ReleaseTexture(int index) {
+  TextureSlot& slot = textures[index];
+  if (--slot.refs > 0) return;
+  SDL_DestroyTexture(slot.texture);
+  slot = TextureSlot{};
+}
+
+int AddTexture(SDL_Texture* texture, int w, int h, bool target) {
+  const int index = FreeTextureIndex();
+  if (index < 0) {
+    SDL_DestroyTexture(texture);
+    return -1;
+  }
+  textures[index] = TextureSlot{};
+  textures[index].texture = texture;
+  textures[index].w = w;
+  textures[index].h = h;
+  textures[index].target = target;
+  return index;
+}
+
+// Adds an image showing `rect` of texture `index`; -1 when the table is full.
+int AddImage(int textureIndex, const SDL_Rect& rect) {
+  const int index = FreeImageIndex(0);
+  if (index < 0) return -1;
+  images[index].texture = textureIndex;
+  images[index].rect = rect;
+  ++textures[textureIndex].refs;
+  return HandleOf(index);
+}
+
+// Decodes a game file whatever its name ends in; the texture index or -1.
+int LoadTexture(const char* path) {
+  if (!video.initialised) return -1;
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes) || bytes.empty()) return -1;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (stream == nullptr) return -1;
+  SDL_Surface* surface = IMG_Load_RW(stream, 1);
+  if (surface == nullptr) return -1;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (converted == nullptr) return -1;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(video.renderer, converted);
+  const int w = converted->w, h = converted->h;
+  SDL_FreeSurface(converted);
+  if (texture == nullptr) return -1;
+  return AddTexture(texture, w, h, false);
+}
+
+}  // namespace
+
+bool FindImage(int handle, ImageView* view) {
+  const int index = handle - 1;
+  if (index < 0 || index >= kMaxImages || images[index].texture < 0) return false;
+  view->slot = &textures[images[index].texture];
+  view->rect = images[index].rect;
+  return true;
+}
+
+void ShutdownImages() {
+  for (ImageSlot& image : images) image = ImageSlot{};
+  for (TextureSlot& slot : textures) {
+    if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
+    slot = TextureSlot{};
+  }
+}
+
+}  // namespace media_detail
+
+using namespace media_detail;
+
+int LoadImageFile(const char* path, int) {
+  if (CountFreeImages() == 0) return -1;
+  const int texture = LoadTexture(path);
+  if (texture < 0) return -1;
+  return AddImage(texture, SDL_Rect{0, 0, textures[texture].w, textures[texture].h});
+}
+
+int LoadImageFrames(const char* path, int count, int columns, int rows, int w, int h, int* out) {
+  if (out == nullptr || count <= 0) return -1;
+  for (int i = 0; i < count; ++i) out[i] = -1;
+  if (columns <= 0 || rows <= 0 || w <= 0 || h <= 0 || count > columns * rows) return -1;
+  if (CountFreeImages() < count) return -1;
+  const int texture = LoadTexture(path);
+  if (texture < 0) return -1;
+  // Every frame must lie inside the sheet; otherwise nothing is cut.
+  if (columns * w > textures[texture].w || rows * h > textures[texture].h) {
+    SDL_DestroyTexture(textures[texture].texture);
+    textures[texture] = TextureSlot{};
+    return -1;
+  }
+  for (int i = 0; i < count; ++i) {
+    out[i] = AddImage(texture, SDL_Rect{(i % columns) * w, (i / columns) * h, w, h});
+  }
+  return 0;
+}
+
+int GetImageSize(int handle, int* w, int* h) {
+  ImageView view;
+  if (!FindImage(handle, &view)) return -1;
+  if (w != nullptr) *w = view.rect.w;
+  if (h != nullptr) *h = view.rect.h;
+  return 0;
+}
+
+int DeleteImage(int handle) {
+  ImageView view;
+  if (!FindImage(handle, &view)) return -1;
+  ImageSlot& image = images[handle - 1];
+  if (view.slot->texture == video.drawTarget) SetDrawTarget(kBackBuffer);
+  ReleaseTexture(image.texture);
+  image = ImageSlot{};
+  return 0;
+}
+
+int MakeScreenImage(int w, int h, int alpha) {
+  if (!video.initialised || w <= 0 || h <= 0 || w > 4096 || h > 4096) return -1;
+  if (CountFreeImages() == 0) return -1;
+  SDL_Texture* texture =
+      SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (texture == nullptr) return -1;
+  // Starts cleared: transparent when it has alpha, black otherwise.
+  SDL_SetRenderTarget(video.renderer, texture);
+  SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, alpha != 0 ? 0 : 255);
+  SDL_RenderClear(video.renderer);
+  SDL_SetRenderTarget(video.renderer, video.drawTarget);
+  const int index = AddTexture(texture, w, h, true);
+  if (index < 0) return -1;
+  return AddImage(index, SDL_Rect{0, 0, w, h});
+}
+
+int CaptureScreen(int x1, int y1, int x2, int y2, int handle, int) {
+  ImageView view;
+  if (!video.initialised || !FindImage(handle, &view) || !view.slot->target) return -1;
+  if (view.slot->texture == video.backBuffer) return -1;
+  // The region is clipped to the screen and to the image.
+  const int left = SDL_max(x1, 0), top = SDL_max(y1, 0);
+  const int w = SDL_min(SDL_min(x2, video.width) - left, view.rect.w);
+  const int h = SDL_min(SDL_min(y2, video.height) - top, view.rect.h);
+  if (w <= 0 || h <= 0) return -1;
+  const SDL_Rect source{left, top, w, h};
+  const SDL_Rect dest{view.rect.x, view.rect.y, w, h};
+  SDL_SetRenderTarget(video.renderer, view.slot->texture);
+  SDL_RenderCopy(video.renderer, video.backBuffer, &source, &dest);
+  SDL_SetRenderTarget(video.renderer, video.drawTarget);
+  return 0;
+}

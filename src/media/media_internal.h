@@ -1,0 +1,108 @@
+// What the media layer's files share among themselves. Nothing outside src/media includes this.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "media/media.h"
+
+namespace media_detail {
+
+// ---- Set-up and video (media_system.cpp) ----
+
+struct VideoState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* headlessSurface = nullptr;  // what the headless software renderer draws into
+  SDL_Texture* backBuffer = nullptr;       // every frame is drawn here, in both modes
+  SDL_Texture* drawTarget = nullptr;       // the back buffer or a screen image
+  int width = 800;
+  int height = 600;
+  bool initialised = false;
+  bool headless = false;
+};
+extern VideoState video;
+
+const MediaConfig& Config();
+
+// ---- Images (images.cpp) ----
+
+// A texture with the render states last given to SDL, so that draws only change what differs.
+struct TextureSlot {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  int refs = 0;         // images cut from it
+  bool target = false;  // a screen image: can be drawn into and captured into
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  int alpha = -1, r = -1, g = -1, b = -1;
+  int scale = -1;
+};
+
+struct ImageView {
+  TextureSlot* slot;
+  SDL_Rect rect;  // the image's part of the texture
+};
+
+// Resolves a handle; false for anything that is not a live image.
+bool FindImage(int handle, ImageView* view);
+void ShutdownImages();
+
+// ---- Draw state (draw.cpp) ----
+
+// Puts the layer's blend, tint and filter states on a texture for one draw.
+void PrepareTexture(TextureSlot& slot, int trans);
+// Puts the layer's blend state (with tint) on the renderer's own colour for primitives.
+void PrepareDrawColour(int r, int g, int b);
+void ResetDrawState();
+
+// Blend, tint and filter as callers left them, for code that must draw its own way and put them back.
+struct DrawState {
+  int mode, param, r, g, b, filter;
+};
+DrawState SaveDrawState();
+void RestoreDrawState(const DrawState& state);
+
+// ---- Text (text.cpp) ----
+
+void DrawDebugOverlay();  // the frame's DebugPrint lines
+void ShutdownText();
+
+// ---- Sound (sound.cpp, music_stream.cpp) ----
+
+void InitSound();
+void ShutdownSound();
+
+struct MusicStream;
+// Opens a decoder over Ogg Vorbis bytes held in memory (the stream keeps them); nullptr if unreadable.
+MusicStream* OpenMusicStream(std::vector<uint8_t>&& bytes);
+void CloseMusicStream(MusicStream* stream);
+double MusicStreamSeconds(const MusicStream* stream);
+void StartMusicStream(MusicStream* stream, bool loop, bool fromStart);
+void StopMusicStream(MusicStream* stream);
+bool MusicStreamPlaying(const MusicStream* stream);
+void SetMusicStreamVolume(MusicStream* stream, int volume128);
+void SetMusicStreamLoopMillis(MusicStream* stream, int ms);
+// Installs the mixing hook once audio is open; removes it before audio closes.
+void InstallMusicHook();
+void RemoveMusicHook();
+
+// ---- Input (input.cpp) ----
+
+void InitInput();
+void ShutdownInput();
+void HandleInputEvent(const SDL_Event& event);
+
+// ---- Files (files.cpp) ----
+
+// Reads a whole game file (a "dat/..." path) into memory; false when it cannot be read.
+bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>& out);
+void ShutdownFiles();
+
+// ---- Clock and random numbers (clock_random.cpp) ----
+
+void StartClock();
+void SeedFromConfig();
+
+}  // namespace media_detail

@@ -1,0 +1,284 @@
+// Start-up and shut-down of the media layer, the window and its back buffer, the frame, message boxes
+// and screenshots.
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "media/media_internal.h"
+
+namespace media_detail {
+
+VideoState video;
+
+namespace {
+
+MediaConfig config;
+char dataDirCopy[1024];
+char windowTitle[256] = "";
+bool windowed = false;
+bool quitRequested = false;
+int clearR = 0, clearG = 0, clearB = 0;
+
+bool DummyVideoRequested() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver != nullptr && std::strcmp(driver, "dummy") == 0;
+}
+
+// The accelerated renderer where there is one; otherwise the software one, which under X11 should
+// write straight into the window instead of going through an extra OpenGL upload.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer != nullptr) return renderer;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+bool OpenVideo() {
+  if (video.headless) {
+    // The software renderer over a plain surface: identical pixels on every run, nothing shown.
+    video.headlessSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, video.width, video.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (video.headlessSurface == nullptr) return false;
+    video.renderer = SDL_CreateSoftwareRenderer(video.headlessSurface);
+  } else {
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    video.window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, video.width,
+                                    video.height, flags);
+    if (video.window == nullptr) return false;
+    video.renderer = CreateWindowRenderer(video.window);
+    if (video.renderer != nullptr) {
+      SDL_RenderSetLogicalSize(video.renderer, video.width, video.height);  // letterboxed scaling
+    }
+  }
+  if (video.renderer == nullptr) return false;
+  video.backBuffer = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       video.width, video.height);
+  if (video.backBuffer == nullptr) return false;
+  SDL_SetTextureBlendMode(video.backBuffer, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(video.backBuffer, SDL_ScaleModeLinear);
+  video.drawTarget = video.backBuffer;
+  SDL_SetRenderTarget(video.renderer, video.backBuffer);
+  return true;
+}
+
+void CloseVideo() {
+  if (video.backBuffer != nullptr) SDL_DestroyTexture(video.backBuffer);
+  if (video.renderer != nullptr) SDL_DestroyRenderer(video.renderer);
+  if (video.window != nullptr) SDL_DestroyWindow(video.window);
+  if (video.headlessSurface != nullptr) SDL_FreeSurface(video.headlessSurface);
+  const int w = video.width, h = video.height;
+  video = VideoState{};
+  video.width = w;
+  video.height = h;
+}
+
+void ToggleFullScreen() {
+  if (video.window == nullptr) return;
+  const bool full = (SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(video.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Reads the back buffer into `surface` (ARGB8888); restores the caller's draw target.
+bool ReadBackBuffer(const SDL_Rect& rect, void* pixels, int pitch) {
+  if (!video.initialised) return false;
+  SDL_SetRenderTarget(video.renderer, video.backBuffer);
+  const bool ok = SDL_RenderReadPixels(video.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_SetRenderTarget(video.renderer, video.drawTarget);
+  return ok;
+}
+
+}  // namespace
+
+const MediaConfig& Config() { return config; }
+
+}  // namespace media_detail
+
+using namespace media_detail;
+
+void ConfigureMedia(const MediaConfig& newConfig) {
+  config = newConfig;
+  if (newConfig.dataDir != nullptr) {
+    std::snprintf(dataDirCopy, sizeof dataDirCopy, "%s", newConfig.dataDir);
+    config.dataDir = dataDirCopy;
+  }
+}
+
+int ChangeWindowMode(int windowedFlag) {
+  windowed = windowedFlag != 0;
+  return 0;
+}
+
+int SetWindowTitle(const char* utf8) {
+  std::snprintf(windowTitle, sizeof windowTitle, "%s", utf8 != nullptr ? utf8 : "");
+  if (video.window != nullptr) SDL_SetWindowTitle(video.window, windowTitle);
+  return 0;
+}
+
+int SetScreenMode(int w, int h, int, int) {
+  if (video.initialised || w <= 0 || h <= 0 || w > 8192 || h > 8192) return -1;
+  video.width = w;
+  video.height = h;
+  return 0;
+}
+
+int MediaInit() {
+  if (video.initialised) return 0;
+  video.headless = config.video == VideoSource::Headless;
+  if (video.headless) {
+    // Without these SDL may pick an offscreen OpenGL driver whose pixels differ from run to run.
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return -1;
+  if (!video.headless || config.input == InputSource::Live) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  TTF_Init();
+  if (!OpenVideo()) {
+    CloseVideo();
+    TTF_Quit();
+    SDL_Quit();
+    return -1;
+  }
+  video.initialised = true;
+  quitRequested = false;
+  ResetDrawState();
+  StartClock();
+  SeedFromConfig();
+  InitInput();
+  InitSound();  // quietly does nothing when there is no audio device
+  return 0;
+}
+
+int MediaEnd() {
+  if (!video.initialised) return -1;
+  ShutdownSound();
+  ShutdownInput();
+  ShutdownText();
+  ShutdownImages();
+  ShutdownFiles();
+  CloseVideo();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  return 0;
+}
+
+bool MediaIsHeadless() { return config.video == VideoSource::Headless; }
+
+int AskYesNo(const char* utf8Text, const char* utf8Caption) {
+  if (config.video == VideoSource::Headless || DummyVideoRequested()) return -1;
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+  };
+  SDL_MessageBoxData box{};
+  box.flags = SDL_MESSAGEBOX_INFORMATION;
+  box.title = utf8Caption != nullptr ? utf8Caption : "";
+  box.message = utf8Text != nullptr ? utf8Text : "";
+  box.numbuttons = 2;
+  box.buttons = buttons;
+  int pressed = -1;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) return -1;
+  return pressed == 1 ? 1 : pressed == 0 ? 0 : -1;
+}
+
+void ShowMessageBox(const char* utf8Text, const char* utf8Caption) {
+  const char* text = utf8Text != nullptr ? utf8Text : "";
+  const char* caption = utf8Caption != nullptr ? utf8Caption : "";
+  if (config.video == VideoSource::Headless || DummyVideoRequested() ||
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, video.window) != 0) {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+  }
+}
+
+int PumpMessages() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quitRequested = true;
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
+            event.key.repeat == 0)
+          ToggleFullScreen();
+        break;
+      default:
+        HandleInputEvent(event);
+        break;
+    }
+  }
+  return quitRequested ? 1 : 0;
+}
+
+int SetDrawTarget(int target) {
+  if (!video.initialised) return -1;
+  SDL_Texture* texture = nullptr;
+  if (target == kBackBuffer) {
+    texture = video.backBuffer;
+  } else {
+    ImageView view;
+    if (!FindImage(target, &view) || !view.slot->target) return -1;
+    texture = view.slot->texture;
+  }
+  if (SDL_SetRenderTarget(video.renderer, texture) != 0) return -1;
+  video.drawTarget = texture;
+  return 0;
+}
+
+int SetClearColor(int r, int g, int b) {
+  clearR = SDL_clamp(r, 0, 255);
+  clearG = SDL_clamp(g, 0, 255);
+  clearB = SDL_clamp(b, 0, 255);
+  return 0;
+}
+
+int ClearScreen() {
+  if (!video.initialised) return -1;
+  SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(clearR), static_cast<Uint8>(clearG),
+                         static_cast<Uint8>(clearB), 255);
+  return SDL_RenderClear(video.renderer) == 0 ? 0 : -1;
+}
+
+int PresentFrame() {
+  if (!video.initialised) return -1;
+  SDL_SetRenderTarget(video.renderer, video.backBuffer);
+  DrawDebugOverlay();
+  if (video.window != nullptr) {
+    // The window shows the back buffer scaled into the letterbox.
+    SDL_SetRenderTarget(video.renderer, nullptr);
+    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(video.renderer);
+    SDL_RenderCopy(video.renderer, video.backBuffer, nullptr, nullptr);
+    SDL_RenderPresent(video.renderer);
+  }
+  SDL_SetRenderTarget(video.renderer, video.drawTarget);
+  return 0;
+}
+
+int ReadBackBufferPixels(int x, int y, int w, int h, uint32_t* argb) {
+  if (argb == nullptr || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > video.width || y + h > video.height)
+    return -1;
+  const SDL_Rect rect{x, y, w, h};
+  return ReadBackBuffer(rect, argb, w * 4) ? 0 : -1;
+}
+
+int SaveBackBufferPng(const char* path) {
+  if (!video.initialised || path == nullptr) return -1;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, video.width, video.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return -1;
+  const SDL_Rect rect{0, 0, video.width, video.height};
+  int result = -1;
+  if (ReadBackBuffer(rect, surface->pixels, surface->pitch))
+    result = IMG_SavePNG(surface, path) == 0 ? 0 : -1;
+  SDL_FreeSurface(surface);
+  return result;
+}

@@ -1,0 +1,212 @@
+// Ogg Vorbis decoded while it plays, from the compressed bytes held in memory. The mixer's music hook
+// pulls from every playing stream; at the end of a looping stream the decoder seeks sample-exactly to the
+// loop point inside the same buffer, so the loop has no gap. Loading only parses the headers, so
+// replacing the music costs the frame next to nothing.
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+#include "media/media_internal.h"
+
+namespace media_detail {
+
+struct MusicStream {
+  std::vector<uint8_t> bytes;
+  size_t position = 0;  // the memory reader's offset into `bytes`
+  OggVorbis_File file{};
+  SDL_AudioStream* converter = nullptr;  // file rate and channels -> the mixer's 44.1 kHz stereo
+  int64_t totalSamples = 0;
+  int rate = 44100;
+  // Read by the audio thread.
+  std::atomic<int> volume128{MIX_MAX_VOLUME};
+  std::atomic<int64_t> loopSample{0};
+  std::atomic<bool> looping{false};
+  bool ended = false;  // the decoder has nothing more to give (guarded by `mixLock`)
+};
+
+namespace {
+
+constexpr int kMaxPlaying = 8;
+
+std::mutex mixLock;  // guards the playing list and the decoders against the audio thread
+MusicStream* playing[kMaxPlaying];
+bool hookInstalled = false;
+
+// ---- vorbisfile's reader over memory ----
+
+size_t ReadMemory(void* out, size_t size, size_t count, void* source) {
+  MusicStream* s = static_cast<MusicStream*>(source);
+  if (size == 0) return 0;
+  const size_t available = s->bytes.size() - s->position;
+  const size_t n = SDL_min(count, available / size);
+  std::memcpy(out, s->bytes.data() + s->position, n * size);
+  s->position += n * size;
+  return n;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+  MusicStream* s = static_cast<MusicStream*>(source);
+  const int64_t size = static_cast<int64_t>(s->bytes.size());
+  int64_t target = offset;
+  if (whence == SEEK_CUR) target += static_cast<int64_t>(s->position);
+  if (whence == SEEK_END) target += size;
+  if (target < 0 || target > size) return -1;
+  s->position = static_cast<size_t>(target);
+  return 0;
+}
+
+long TellMemory(void* source) { return static_cast<long>(static_cast<MusicStream*>(source)->position); }
+
+bool IsPlaying(const MusicStream* stream) {
+  for (MusicStream* p : playing)
+    if (p == stream) return true;
+  return false;
+}
+
+void RemoveFromPlaying(const MusicStream* stream) {
+  for (MusicStream*& p : playing)
+    if (p == stream) p = nullptr;
+}
+
+// Decodes until `bytes` of output are ready or the stream ends. Audio thread, under `mixLock`.
+void Decode(MusicStream& s, int bytes) {
+  char buffer[4096];
+  int emptyReads = 0;  // a loop point at the very end must not spin
+  while (!s.ended && SDL_AudioStreamAvailable(s.converter) < bytes) {
+    int section = 0;
+    const long n =
+        ov_read(&s.file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+    if (n > 0) {
+      SDL_AudioStreamPut(s.converter, buffer, static_cast<int>(n));
+      emptyReads = 0;
+    } else if (n == OV_HOLE) {
+      continue;  // a gap in the data: decoding goes on after it
+    } else if (n == 0 && s.looping.load() && ++emptyReads < 2 &&
+               ov_pcm_seek(&s.file, s.loopSample.load()) == 0) {
+      continue;  // from the loop point, sample-exactly
+    } else {
+      s.ended = true;
+      SDL_AudioStreamFlush(s.converter);
+    }
+  }
+}
+
+void MixPlaying(void*, Uint8* out, int bytes) {
+  std::lock_guard<std::mutex> guard(mixLock);
+  Sint16* samples = reinterpret_cast<Sint16*>(out);
+  const int count = bytes / 2;
+  Sint16 chunk[2048];
+  for (MusicStream*& s : playing) {
+    if (s == nullptr) continue;
+    Decode(*s, bytes);
+    const int volume = s->volume128.load();
+    int done = 0;
+    while (done < count) {
+      const int want = SDL_min(count - done, static_cast<int>(SDL_arraysize(chunk)));
+      const int got = SDL_AudioStreamGet(s->converter, chunk, want * 2) / 2;
+      if (got <= 0) break;
+      // The mixer's master volume leaves hooked music alone, so the volume is applied here.
+      for (int i = 0; i < got; ++i) {
+        const int mixed = samples[done + i] + chunk[i] * volume / MIX_MAX_VOLUME;
+        samples[done + i] = static_cast<Sint16>(SDL_clamp(mixed, -32768, 32767));
+      }
+      done += got;
+    }
+    if (s->ended && SDL_AudioStreamAvailable(s->converter) == 0) s = nullptr;
+  }
+}
+
+}  // namespace
+
+MusicStream* OpenMusicStream(std::vector<uint8_t>&& bytes) {
+  MusicStream* s = new MusicStream;
+  s->bytes = std::move(bytes);
+  const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+  if (ov_open_callbacks(s, &s->file, nullptr, 0, callbacks) != 0) {
+    delete s;
+    return nullptr;
+  }
+  const vorbis_info* info = ov_info(&s->file, -1);
+  s->totalSamples = ov_pcm_total(&s->file, -1);
+  if (info == nullptr || info->channels < 1 || info->channels > 8 || s->totalSamples <= 0) {
+    ov_clear(&s->file);
+    delete s;
+    return nullptr;
+  }
+  s->rate = static_cast<int>(info->rate);
+  s->converter =
+      SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), s->rate, AUDIO_S16SYS, 2, 44100);
+  if (s->converter == nullptr) {
+    ov_clear(&s->file);
+    delete s;
+    return nullptr;
+  }
+  return s;
+}
+
+void CloseMusicStream(MusicStream* s) {
+  if (s == nullptr) return;
+  {
+    std::lock_guard<std::mutex> guard(mixLock);
+    RemoveFromPlaying(s);
+  }
+  SDL_FreeAudioStream(s->converter);
+  ov_clear(&s->file);
+  delete s;
+}
+
+double MusicStreamSeconds(const MusicStream* s) { return static_cast<double>(s->totalSamples) / s->rate; }
+
+void StartMusicStream(MusicStream* s, bool loop, bool fromStart) {
+  std::lock_guard<std::mutex> guard(mixLock);
+  s->looping = loop;
+  const bool wasPlaying = IsPlaying(s);
+  if (fromStart || s->ended) {
+    ov_pcm_seek(&s->file, 0);
+    SDL_AudioStreamClear(s->converter);
+    s->ended = false;
+  }
+  if (wasPlaying) return;
+  for (MusicStream*& p : playing) {
+    if (p == nullptr) {
+      p = s;
+      return;
+    }
+  }
+}
+
+void StopMusicStream(MusicStream* s) {
+  std::lock_guard<std::mutex> guard(mixLock);
+  RemoveFromPlaying(s);
+}
+
+bool MusicStreamPlaying(const MusicStream* s) {
+  std::lock_guard<std::mutex> guard(mixLock);
+  return IsPlaying(s);
+}
+
+void SetMusicStreamVolume(MusicStream* s, int volume128) { s->volume128 = volume128; }
+
+void SetMusicStreamLoopMillis(MusicStream* s, int ms) {
+  int64_t sample = static_cast<int64_t>(ms) * s->rate / 1000;
+  if (sample >= s->totalSamples) sample = 0;  // a loop point past the end loops the whole track
+  s->loopSample = sample;
+}
+
+void InstallMusicHook() {
+  Mix_HookMusic(MixPlaying, nullptr);
+  hookInstalled = true;
+}
+
+void RemoveMusicHook() {
+  if (!hookInstalled) return;
+  Mix_HookMusic(nullptr, nullptr);  // waits for a running callback to finish
+  std::lock_guard<std::mutex> guard(mixLock);
+  for (MusicStream*& p : playing) p = nullptr;
+  hookInstalled = false;
+}
+
+}  // namespace media_detail

@@ -1,0 +1,21 @@
+// Starts the media layer once per test program, headless, with a virtual clock, scripted input, a fixed
+// seed and a temporary data folder that is removed when the program ends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The temporary folder standing for "dat/".
+const std::string& TestDataDir();
+// Starts the media layer if it is not running yet; false if it cannot start.
+bool StartTestMedia();
+// Writes `bytes` to "dat/<relative>" in the temporary data folder.
+void WriteTestFile(const std::string& relative, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> ReadTestFile(const std::string& relative);
+// One back-buffer pixel as 0xAARRGGBB.
+uint32_t BackBufferPixel(int x, int y);
+
+// An RGBA image encoded as PNG (stored, uncompressed), for image fixtures. `rgba` holds w x h pixels
+// as 0xAARRGGBB.
+std::vector<uint8_t> EncodePng(int w, int h, const std::vector<uint32_t>& argb);
