@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "stage/block.h"
 #include "stage/ice_blocks.h"
+#include "stage/sleds.h"
 #include "stage/stage_run.h"
 
 namespace {
@@ -111,9 +112,6 @@ void FallingPlatform(Block& b) {
   if (b.vy > 10) b.vy = 10;
 }
 
-// The drifting platforms run their routine from their own update; the table holds its slot.
-void DriftPlatformSlot(Block&) {}
-
 }  // namespace
 
 const BlockBehaviour BlockBehaviours[kBlockBehaviourCount] = {
@@ -150,7 +148,7 @@ const BlockBehaviour BlockBehaviours[kBlockBehaviourCount] = {
     /* 30 */ SpringRoutine<-2, 15, -15, false, false>,
     /* 31 */ SpringRoutine<2, -15, -15, false, false>,
     /* 32 */ FallingPlatform,
-    /* 33 */ DriftPlatformSlot,
+    /* 33 */ DriftPlatformBehaviour,
     /* 34 */ Nothing,
     /* 35 */ Nothing,
     /* 36 */ SpringRoutine<0, 0, -20, true, true>,
