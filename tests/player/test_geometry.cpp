@@ -57,8 +57,8 @@ TEST(CircleTouchesSegment, SlopedSegmentUsesTheFootPoint) {
 TEST(PointOnLeftOfSegment, OnTheLineCountsAsLeft) {
   const Segment s{0, 0, 10, 0, 0};
   EXPECT_EQ(PointOnLeftOfSegment(s, 5, 0), 1);
-  EXPECT_EQ(PointOnLeftOfSegment(s, 5, -1), 0);  // above a left-to-right segment
-  EXPECT_EQ(PointOnLeftOfSegment(s, 5, 1), 1);
+  EXPECT_EQ(PointOnLeftOfSegment(s, 5, -1), 1);  // above a left-to-right segment (y grows downward)
+  EXPECT_EQ(PointOnLeftOfSegment(s, 5, 1), 0);
 }
 
 TEST(RotateVector, UsesTheGivenAngleExactly) {
