@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound.h"
+#include "media/media.h"
 #include "shell/scene.h"
 #include "stage/stage_run.h"
 
@@ -28,6 +29,7 @@ TEST(Music, StateMachineFollowsTheScenes) {
   SetMusicLoopDefaults();
   MusicState = 0;
   StageRun = StageRunRecord{};
+  StageRun.TimeLimit = StageRun.TimeLeft = 150;
   struct Step {
     int gameState;
     int musicAfter;

@@ -17,11 +17,11 @@ TEST(FrontFlow, SplashLastsFiveHundredFramesThenTitleFadesIn) {
   EXPECT_EQ(r.trace.At(0, "GameState"), 1);  // boot, then the reset
   EXPECT_EQ(r.trace.At(1, "GameState"), 4);
   EXPECT_EQ(r.trace.FirstWhere("GameState", 6), 501);  // frames 2..501 are the splash
-  EXPECT_EQ(r.trace.At(129, "Brightness"), 254);      // rises by 2 to 254
+  EXPECT_EQ(r.trace.At(129, "Brightness"), 254);       // rises by 2 to 254
   EXPECT_EQ(r.trace.At(200, "Brightness"), 255);
-  EXPECT_EQ(r.trace.At(501, "Brightness"), -1);       // the tint clamps it to black
-  EXPECT_EQ(r.trace.At(501, "MusicState"), 1);        // title track loaded, silent
-  EXPECT_EQ(r.trace.At(502, "MusicState"), 2);        // and started with the title
+  EXPECT_EQ(r.trace.At(501, "Brightness"), -1);  // the tint clamps it to black
+  EXPECT_EQ(r.trace.At(500, "MusicState"), 1);   // title track loaded, silent
+  EXPECT_EQ(r.trace.At(501, "MusicState"), 2);   // and started as the title comes up
 }
 
 TEST(FrontFlow, AttackOnTheFirstSplashFrameSkipsToTitleFromBlack) {
@@ -38,9 +38,9 @@ TEST(FrontFlow, TitleAcceptsAttackFromItsSixtySixthFrame) {
   const auto early = RunReplayScript(data, "2 Z\n67 Z\n", 300);
   EXPECT_EQ(early.trace.FirstWhere("GameState", 21), -1);
   const auto onTime = RunReplayScript(data, "2 Z\n68 Z\n", 300);
-  EXPECT_EQ(onTime.trace.At(130, "GameState"), 6);  // 63 frames of fade-out
-  EXPECT_EQ(onTime.trace.At(130, "Brightness"), 3);
-  EXPECT_EQ(onTime.trace.FirstWhere("GameState", 19), 131);
+  EXPECT_EQ(onTime.trace.At(131, "GameState"), 6);  // 63 frames of fade-out, frames 69..131
+  EXPECT_EQ(onTime.trace.At(131, "Brightness"), 3);
+  EXPECT_EQ(onTime.trace.FirstWhere("GameState", 19), 132);
 }
 
 TEST(FrontFlow, ExitItemShowsSixtyFramesThenEndsWithCodeZero) {
@@ -57,9 +57,9 @@ TEST(FrontFlow, OptionsAndBackToTitle) {
   TempDataDir data("options");
   const auto r = RunReplayScript(data, ReadSourceFile("tests/replays/options_and_back.txt"), 300);
   const long options = r.trace.FirstWhere("GameState", 8);
-  EXPECT_EQ(options, 133);
-  EXPECT_EQ(r.trace.FirstWhere("GameState", 6, options), 142);
-  EXPECT_EQ(r.trace.At(142, "MusicState"), 2);  // the title track kept playing
+  EXPECT_EQ(options, 134);
+  EXPECT_EQ(r.trace.FirstWhere("GameState", 6, options), 150);
+  EXPECT_EQ(r.trace.At(150, "MusicState"), 2);  // the title track kept playing
 }
 
 TEST(FrontFlow, PauseOpensAndClosesOnStart) {

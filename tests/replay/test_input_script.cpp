@@ -8,7 +8,8 @@ namespace {
 TEST(InputScript, RangesAddUpAndCommentsAreIgnored) {
   InputScript s;
   std::string error;
-  ASSERT_TRUE(ParseInputScript("# heading\n2 Z   # skip\n\n10-12 RIGHT PAD3\r\n11 UP\n", &s, &error)) << error;
+  ASSERT_TRUE(ParseInputScript("# heading\n2 Z   # skip\n\n10-12 RIGHT PAD3\r\n11 UP\n", &s, &error))
+      << error;
   unsigned char keys[256];
   int bits = 0;
   s.Held(11, keys, &bits);
@@ -23,7 +24,8 @@ TEST(InputScript, RangesAddUpAndCommentsAreIgnored) {
 }
 
 TEST(InputScript, BadLinesNameTheirLineNumber) {
-  const char* bad[] = {"1 Z\nx UP\n", "1 Z\n3-1 UP\n", "1 Z\n4 JUMP\n", "1 Z\n4\n", "1 Z\n-4 UP\n", "1 Z\n4- UP\n"};
+  const char* bad[] = {"1 Z\nx UP\n", "1 Z\n3-1 UP\n", "1 Z\n4 JUMP\n",
+                       "1 Z\n4\n",    "1 Z\n-4 UP\n",  "1 Z\n4- UP\n"};
   for (const char* text : bad) {
     InputScript s;
     std::string error;

@@ -36,8 +36,8 @@ TEST(FramePacer, ReleasesFramesAtFixedOffsetsOfEachSecond) {
 TEST(FramePacer, SlowFrameIsCaughtUpWithinTheCycle) {
   const auto r = Schedule(61, 1000, [](int i) { return i == 3 ? 40 : 1; });
   const int64_t start = r[0];
-  EXPECT_GT(r[3] - start, 50);         // the slow frame is late and not slept after
-  EXPECT_EQ(r[10] - start, 166);       // frame 10 is back on its offset
+  EXPECT_GT(r[3] - start, 50);    // the slow frame is late and not slept after
+  EXPECT_EQ(r[10] - start, 166);  // frame 10 is back on its offset
 }
 
 TEST(FramePacer, EverySlowFrameRunsWithoutSleepingOrSkipping) {

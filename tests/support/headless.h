@@ -1,9 +1,10 @@
 // Test support: the media layer on the dummy drivers over a temporary data tree.
 #pragma once
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "media/media.h"
 

@@ -61,10 +61,10 @@ inline ReplayResult RunReplayScript(const TempDataDir& data, const std::string& 
   const auto scriptPath = data.path().string() + ".input.txt";
   const auto tracePath = data.path().string() + ".trace.tsv";
   std::ofstream(scriptPath) << script;
-  const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + POLARIM_BINARY_DIR +
-                              "/polarim-replay --frames " + std::to_string(frames) + " --input '" + scriptPath +
-                              "' --data '" + data.path().string() + "' --trace '" + tracePath + "' " + extra +
-                              " > /dev/null";
+  const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") +
+                              POLARIM_BINARY_DIR + "/polarim-replay --frames " + std::to_string(frames) +
+                              " --input '" + scriptPath + "' --data '" + data.path().string() +
+                              "' --trace '" + tracePath + "' " + extra + " > /dev/null";
   const int status = std::system(command.c_str());
   ReplayResult r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadTrace(tracePath)};
   std::remove(scriptPath.c_str());
