@@ -1,0 +1,148 @@
+// Playing a story script: text types itself one full-width character a frame; Attack completes or
+// turns the page, Anchor held fast-forwards.
+#include <cstring>
+
+#include "media/media.h"
+#include "shell/input.h"
+#include "shell/scene.h"
+#include "stage/stage_run.h"
+#include "story/shift_jis.h"
+#include "story/story.h"
+
+StoryPlayerState Story;
+int StoryBackgrounds[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+int StoryPortraits[100];
+int StoryNamePlates[2] = {-1, -1};
+
+namespace {
+
+struct PortraitTableInit {
+  PortraitTableInit() {
+    for (int& p : StoryPortraits) p = -1;
+  }
+} portraitTableInit;
+
+// The end marker line, or past the table: nothing further may be read.
+bool AtScriptEnd(int line) { return line >= kScriptLines || Script[line].text[0] == 'X'; }
+
+int ByteAt(int line, int offset) {
+  if (line >= kScriptLines || offset < 0 || offset >= 255) return 0;
+  return static_cast<unsigned char>(Script[line].text[offset]);
+}
+
+void NextScreenLine() {
+  if (Story.screenLine < kScreenLines - 1) {
+    ++Story.screenLine;
+  } else {
+    // A page of more than five lines: the oldest line scrolls away.
+    memmove(Story.screen[0], Story.screen[1], sizeof Story.screen[0] * (kScreenLines - 1));
+  }
+  Story.screen[Story.screenLine][0] = '\0';
+}
+
+// Copies the character at the current position to the screen line; its bytes stay at the same offset.
+void TypeCharacter() {
+  const int p = Story.offset;
+  if (p + 2 >= 256) {
+    Story.offset = 255;  // a line that never ends: treat its rest as empty
+    return;
+  }
+  char* screen = Story.screen[Story.screenLine];
+  const size_t length = strlen(screen);
+  if (length < static_cast<size_t>(p)) memset(screen + length, ' ', p - length);
+  screen[p] = Script[Story.line].text[p];
+  screen[p + 1] = Script[Story.line].text[p + 1];
+  screen[p + 2] = '\0';
+  Story.offset = p + 2;
+}
+
+void NextScriptLine() {
+  Story.offset = 0;
+  Story.line += 1;
+}
+
+void TurnPage() {
+  Story.offset = 0;
+  Story.screenLine = 0;
+  Story.line += 1;
+  for (auto& line : Story.screen) line[0] = '\0';
+}
+
+void CompletePage() {
+  while (!AtScriptEnd(Story.line) && ByteAt(Story.line, Story.offset) != 'C') {
+    if (ByteAt(Story.line, Story.offset) == 0) {
+      NextScriptLine();
+      NextScreenLine();
+      continue;
+    }
+    TypeCharacter();
+  }
+}
+
+void ConfirmOrFastForward() {
+  if (ByteAt(Story.line, Story.offset) == 'C') {
+    TurnPage();
+  } else {
+    CompletePage();
+  }
+}
+
+void FillSlots() {
+  const ScriptLine& s = Script[Story.line < kScriptLines ? Story.line : kScriptLines - 1];
+  Story.slots[0] = {s.leftShown, s.leftSpeaking, 0, s.leftCharacter, s.leftExpression, s.leftX, s.leftY};
+  Story.slots[1] = {s.rightShown,      s.rightSpeaking, 0,       s.rightCharacter,
+                    s.rightExpression, s.rightX,        s.rightY};
+}
+
+int PortraitImage(const PortraitSlot& slot) {
+  const int index = slot.character * 10 + slot.expression;
+  return index >= 0 && index < 100 ? StoryPortraits[index] : -1;
+}
+
+void DrawStory() {
+  const ScriptLine& s = Script[Story.line < kScriptLines ? Story.line : kScriptLines - 1];
+  SetDrawTint(255, 255, 255);
+  if (s.background >= 0 && s.background < 10) DrawImage(0, 0, StoryBackgrounds[s.background], 1);
+  for (const PortraitSlot& slot : Story.slots) {
+    if (slot.shown != 1) continue;
+    if (slot.speaking == 0) SetDrawTint(123, 123, 123);
+    DrawImageRotated(slot.x, slot.y, 1.0, 0.0, PortraitImage(slot), 1, slot.mirror);
+    SetDrawTint(255, 255, 255);
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (Story.slots[i].shown == 1 && Story.slots[i].speaking == 1) DrawImage(10, 350, StoryNamePlates[i], 1);
+  }
+  SetDrawTint(255, 255, 255);
+}
+
+}  // namespace
+
+void PlayStory(int nextState) {
+  if (Pressed(kAttack)) ConfirmOrFastForward();
+  if (Held(kAnchor)) ConfirmOrFastForward();
+
+  if (!AtScriptEnd(Story.line)) {
+    const int b = ByteAt(Story.line, Story.offset);
+    if (b == 0) {
+      NextScreenLine();
+      NextScriptLine();
+    } else if (b != 'C') {
+      TypeCharacter();
+    }
+  }
+
+  FillSlots();
+  DrawStory();
+
+  if (AtScriptEnd(Story.line)) {
+    Story = StoryPlayerState{};
+    GameState = nextState;
+    return;
+  }
+  for (int i = 0; i <= Story.screenLine; ++i) {
+    char utf8[768];
+    ShiftJisToUtf8(Story.screen[i], utf8, sizeof utf8);
+    DrawFormatText(60, 435 + 30 * i, ColorWhite, FontMedium, "%s", utf8);
+  }
+  StageRun.FrameCount += 1;
+}
