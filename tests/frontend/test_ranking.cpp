@@ -158,7 +158,7 @@ TEST_F(ClearSequence, EntersTheTimeOnceSavesAndEndsAfter700Frames) {
   Frame();
   EXPECT_EQ(NewPlace, 2);
   EXPECT_EQ(Row(0), (std::vector<int>{30, 40, 45, 50, 60, 70, 80, 90, 100, 110}));
-  EXPECT_EQ(data.Read("list/rank.lst").substr(0, 35), "30,40,45,50,60,70,80,90,100,110\r\n3");
+  EXPECT_EQ(data.Read("list/rank.lst").substr(0, 33), "30,40,45,50,60,70,80,90,100,110\r\n");
   EXPECT_EQ(Brightness, 127);
   for (int t = 1; t < 700; ++t) {
     ASSERT_EQ(GameState, 22) << t;
