@@ -29,6 +29,13 @@ SDL_BlendMode SdlBlend(int trans) {
 
 int SdlAlpha() { return blendMode == kBlendNone ? 255 : blendParam; }
 
+// SDL's multiply adds src x dst to dst x (1 - srcA); scaling the source colour by the weight as well
+// makes it dst x (1 - w) + dst x src x w, so weight 0 leaves the screen alone.
+int Channel(int value, int tint) {
+  const int tinted = value * tint / 255;
+  return blendMode == kBlendMul ? tinted * blendParam / 255 : tinted;
+}
+
 SDL_RendererFlip Flip(int mirror) { return mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE; }
 
 // Sets the texture's states from the layer's, touching only those that changed since its last draw.
@@ -74,7 +81,8 @@ int DrawRotated(float cx, float cy, double scale, double angle, int handle, int 
 }  // namespace
 
 void PrepareTexture(TextureSlot& slot, int trans) {
-  SetTextureStates(slot, SdlBlend(trans), SdlAlpha(), tintR, tintG, tintB);
+  SetTextureStates(slot, SdlBlend(trans), SdlAlpha(), Channel(255, tintR), Channel(255, tintG),
+                   Channel(255, tintB));
 }
 
 void PrepareDrawColour(int r, int g, int b) {
@@ -176,8 +184,8 @@ int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, f
   const float u0 = static_cast<float>(view.rect.x) / slot.w, v0 = static_cast<float>(view.rect.y) / slot.h;
   const float u1 = static_cast<float>(view.rect.x + view.rect.w) / slot.w;
   const float v1 = static_cast<float>(view.rect.y + view.rect.h) / slot.h;
-  const SDL_Color colour{static_cast<Uint8>(tintR), static_cast<Uint8>(tintG), static_cast<Uint8>(tintB),
-                         static_cast<Uint8>(SdlAlpha())};
+  const SDL_Color colour{static_cast<Uint8>(Channel(255, tintR)), static_cast<Uint8>(Channel(255, tintG)),
+                         static_cast<Uint8>(Channel(255, tintB)), static_cast<Uint8>(SdlAlpha())};
   const SDL_Vertex vertices[4] = {
       {{x1, y1}, colour, {u0, v0}},
       {{x2, y2}, colour, {u1, v0}},
@@ -185,7 +193,10 @@ int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, f
       {{x4, y4}, colour, {u0, v1}},
   };
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  return SDL_RenderGeometry(video.renderer, slot.texture, vertices, 4, kIndices, 6) == 0 ? 0 : -1;
+  const int result = SDL_RenderGeometry(video.renderer, slot.texture, vertices, 4, kIndices, 6);
+  // The software renderer leaves the vertex colour on the texture; the next draw sets its own again.
+  slot.alpha = slot.r = slot.g = slot.b = -1;
+  return result == 0 ? 0 : -1;
 }
 
 int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle, int trans) {

@@ -70,6 +70,16 @@ int AddImage(int textureIndex, const SDL_Rect& rect) {
   return HandleOf(index);
 }
 
+// Fully transparent pixels get colour 0, so that under multiply blending they leave the screen alone
+// (SDL does not scale the source colour by its alpha there).
+void ClearTransparentColour(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] >> 24) == 0) row[x] = 0;
+  }
+}
+
 // Decodes a game file whatever its name ends in; the texture index or -1.
 int LoadTexture(const char* path) {
   if (!video.initialised) return -1;
@@ -82,6 +92,7 @@ int LoadTexture(const char* path) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
   if (converted == nullptr) return -1;
+  ClearTransparentColour(converted);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(video.renderer, converted);
   const int w = converted->w, h = converted->h;
   SDL_FreeSurface(converted);

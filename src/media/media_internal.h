@@ -84,6 +84,7 @@ void StopMusicStream(MusicStream* stream);
 bool MusicStreamPlaying(const MusicStream* stream);
 void SetMusicStreamVolume(MusicStream* stream, int volume128);
 void SetMusicStreamLoopMillis(MusicStream* stream, int ms);
+int PullMusicFrames(MusicStream* stream, bool loop, int16_t* out, int frames);  // see media_testing.h
 // Installs the mixing hook once audio is open; removes it before audio closes.
 void InstallMusicHook();
 void RemoveMusicHook();

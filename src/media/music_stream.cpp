@@ -94,27 +94,32 @@ void Decode(MusicStream& s, int bytes) {
   }
 }
 
+// Adds up to `bytes` of the stream's output to `out`; the bytes added. Under `mixLock`.
+int MixStream(MusicStream& s, Sint16* out, int bytes) {
+  Decode(s, bytes);
+  Sint16 chunk[2048];
+  const int count = bytes / 2;
+  const int volume = s.volume128.load();
+  int done = 0;
+  while (done < count) {
+    const int want = SDL_min(count - done, static_cast<int>(SDL_arraysize(chunk)));
+    const int got = SDL_AudioStreamGet(s.converter, chunk, want * 2) / 2;
+    if (got <= 0) break;
+    // The mixer's master volume leaves hooked music alone, so the volume is applied here.
+    for (int i = 0; i < got; ++i) {
+      const int mixed = out[done + i] + chunk[i] * volume / MIX_MAX_VOLUME;
+      out[done + i] = static_cast<Sint16>(SDL_clamp(mixed, -32768, 32767));
+    }
+    done += got;
+  }
+  return done * 2;
+}
+
 void MixPlaying(void*, Uint8* out, int bytes) {
   std::lock_guard<std::mutex> guard(mixLock);
-  Sint16* samples = reinterpret_cast<Sint16*>(out);
-  const int count = bytes / 2;
-  Sint16 chunk[2048];
   for (MusicStream*& s : playing) {
     if (s == nullptr) continue;
-    Decode(*s, bytes);
-    const int volume = s->volume128.load();
-    int done = 0;
-    while (done < count) {
-      const int want = SDL_min(count - done, static_cast<int>(SDL_arraysize(chunk)));
-      const int got = SDL_AudioStreamGet(s->converter, chunk, want * 2) / 2;
-      if (got <= 0) break;
-      // The mixer's master volume leaves hooked music alone, so the volume is applied here.
-      for (int i = 0; i < got; ++i) {
-        const int mixed = samples[done + i] + chunk[i] * volume / MIX_MAX_VOLUME;
-        samples[done + i] = static_cast<Sint16>(SDL_clamp(mixed, -32768, 32767));
-      }
-      done += got;
-    }
+    MixStream(*s, reinterpret_cast<Sint16*>(out), bytes);
     if (s->ended && SDL_AudioStreamAvailable(s->converter) == 0) s = nullptr;
   }
 }
@@ -194,6 +199,23 @@ void SetMusicStreamLoopMillis(MusicStream* s, int ms) {
   int64_t sample = static_cast<int64_t>(ms) * s->rate / 1000;
   if (sample >= s->totalSamples) sample = 0;  // a loop point past the end loops the whole track
   s->loopSample = sample;
+}
+
+int PullMusicFrames(MusicStream* s, bool loop, int16_t* out, int frames) {
+  std::lock_guard<std::mutex> guard(mixLock);
+  if (IsPlaying(s)) return -1;
+  s->looping = loop;
+  ov_pcm_seek(&s->file, 0);
+  SDL_AudioStreamClear(s->converter);
+  s->ended = false;
+  SDL_memset(out, 0, static_cast<size_t>(frames) * 4);
+  int done = 0;
+  while (done < frames) {
+    const int bytes = MixStream(*s, out + done * 2, SDL_min(frames - done, 1024) * 4);
+    if (bytes == 0) break;
+    done += bytes / 4;
+  }
+  return done;
 }
 
 void InstallMusicHook() {

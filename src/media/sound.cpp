@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "media/media_internal.h"
+#include "media/media_testing.h"
 
 namespace media_detail {
 namespace {
@@ -157,4 +158,10 @@ int SoundLengthMillis(int handle) {
   if (slot->stream != nullptr) return static_cast<int>(MusicStreamSeconds(slot->stream) * 1000.0);
   // Chunks hold 16-bit stereo frames at 44.1 kHz (the fixed output format).
   return static_cast<int>(static_cast<int64_t>(slot->chunk->alen) * 1000 / (44100 * 4));
+}
+
+int PullSoundFrames(int handle, bool loop, int16_t* out, int frames) {
+  SoundSlot* slot = FindSound(handle);
+  if (slot == nullptr || slot->stream == nullptr || out == nullptr || frames < 0) return -1;
+  return PullMusicFrames(slot->stream, loop, out, frames);
 }

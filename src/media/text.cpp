@@ -55,13 +55,29 @@ FontSlot* FindFont(int handle) {
   return &fonts[handle - 1];
 }
 
+struct FaceAlias {
+  const char* windowsFace;
+  const char* freeFace;
+};
+constexpr FaceAlias kFaceAliases[] = {
+    {"ＭＳ Ｐゴシック", "VL PGothic"},
+    {"MS PGothic", "VL PGothic"},
+    {"ＭＳ ゴシック", "VL Gothic"},
+    {"MS Gothic", "VL Gothic"},
+};
+
 // The installed font file that best serves `face` for Japanese text. Windows face names are matched
 // to a font that has kana only when the pattern also asks for the language.
 bool FindFontFile(const char* face, char* path, size_t pathSize, int* index) {
   if (FcInit() == FcFalse) return false;
   FcPattern* pattern = FcPatternCreate();
-  if (face != nullptr && face[0] != '\0')
+  if (face != nullptr && face[0] != '\0') {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face));
+    // Where the face itself is not installed, its free counterpart is the next best.
+    for (const FaceAlias& alias : kFaceAliases)
+      if (std::strcmp(face, alias.windowsFace) == 0)
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(alias.freeFace));
+  }
   FcLangSet* languages = FcLangSetCreate();
   FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>("ja"));
   FcPatternAddLangSet(pattern, FC_LANG, languages);

@@ -92,8 +92,8 @@ std::vector<uint8_t> EncodePng(int w, int h, const std::vector<uint32_t>& argb) 
     raw.push_back(0);
     for (int x = 0; x < w; ++x) {
       const uint32_t p = argb[static_cast<size_t>(y * w + x)];
-      raw.insert(raw.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
-                             static_cast<uint8_t>(p >> 24)});
+      raw.insert(raw.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                             static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)});
     }
   }
   std::vector<uint8_t> zlib = {0x78, 0x01};

@@ -39,8 +39,9 @@ class DrawTest : public ::testing::Test {
     pixels[0] = 0x00FFFFFF;
     pixels[3] = 0x80C83214;
     WriteTestFile("img/solid.png", EncodePng(4, 4, pixels));
-    // 4 x 1 gradient: left half red, right half blue, to see mirroring and regions.
-    WriteTestFile("img/halves.png", EncodePng(4, 1, {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF}));
+    // 4 x 2: left half red, right half blue, to see mirroring and regions.
+    const uint32_t red = 0xFFFF0000, blue = 0xFF0000FF;
+    WriteTestFile("img/halves.png", EncodePng(4, 2, {red, red, blue, blue, red, red, blue, blue}));
     solid = LoadImageFile("dat/img/solid.png");
     halves = LoadImageFile("dat/img/halves.png");
   }
@@ -92,6 +93,7 @@ TEST_F(DrawTest, BlendModesWithTheirParameter) {
     ASSERT_EQ(SetBlendMode(c.mode, c.param), 0);
     DrawImage(10, 10, solid, 1);
     EXPECT_TRUE(Near(RgbAt(11, 11), c.want));
+    EXPECT_TRUE(Near(RgbAt(10, 10), {100, 100, 100}));  // the transparent pixel leaves the screen alone
   }
 }
 
@@ -148,7 +150,7 @@ TEST_F(DrawTest, RegionDrawsOnlyThePartAsked) {
 }
 
 TEST_F(DrawTest, QuadStretchesOverItsCorners) {
-  // The 4 x 1 strip stretched over a 40 x 20 rectangle.
+  // The 4 x 2 image stretched over a 40 x 20 rectangle.
   DrawImageQuad(200, 200, 240, 200, 240, 220, 200, 220, halves, 1);
   EXPECT_TRUE(Near(RgbAt(205, 210), {255, 0, 0}));
   EXPECT_TRUE(Near(RgbAt(235, 210), {0, 0, 255}));
@@ -179,7 +181,7 @@ TEST_F(DrawTest, RectanglesExcludeTheirFarEdges) {
 }
 
 TEST_F(DrawTest, FilterModeSmoothsScaledDraws) {
-  DrawImageRotated(400, 300, 8.0, 0.0, halves, 1);  // 32 x 8 around (400, 300): x 384..415
+  DrawImageRotated(400, 300, 8.0, 0.0, halves, 1);  // 32 x 16 around (400, 300): x 384..415
   const Rgb nearest = RgbAt(399, 300);
   ClearScreen();
   SetFilterMode(1);
