@@ -55,6 +55,10 @@ void LoadRankImages() {
     std::snprintf(path, sizeof path, "dat/img/rank/num/%d.dat", d);
     RankImages.digit[d] = LoadImageFile(path, 1);
   }
+  // The boot loading reads these two pictures for the clear scene; when it has not handed them over,
+  // the clear scene loads its own handles so it still shows them.
+  if (ClearTimeLabelImage < 0) ClearTimeLabelImage = LoadImageFile("dat/img/inter_face/cleartime.dat");
+  if (SecondsSignImage < 0) SecondsSignImage = LoadImageFile("dat/img/inter_face/f_num/byou.dat");
 }
 
 void LoadRanking() {

@@ -19,8 +19,8 @@ struct RankImageSet {
 };
 extern RankImageSet RankImages;
 
-// The clear-time label and the seconds sign shown by the clear sequence. The boot loading fills
-// them ("dat/img/inter_face/cleartime.dat", "dat/img/inter_face/f_num/byou.dat").
+// The clear-time label and the seconds sign shown by the clear sequence ("dat/img/inter_face/cleartime.dat",
+// "dat/img/inter_face/f_num/byou.dat"); LoadRankImages loads them unless the boot loading already has.
 extern int ClearTimeLabelImage;
 extern int SecondsSignImage;
 
