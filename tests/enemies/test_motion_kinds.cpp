@@ -189,7 +189,7 @@ TEST_F(GroundMotion, WalkerWiderThanTheGapBetweenWallsStaysInIt) {
   Enemy& e = Spawn(0, 520, 230, 0, kIceBig, 20, 100, 40);
   for (int i = 0; i < 300; ++i) {
     Frame();
-    ASSERT_GE(e.x, 490) << i;  // its body never leaves the gap (480..560)
+    ASSERT_GE(e.x, 490) << i;  // its centre never leaves the gap (480..560)
     ASSERT_LE(e.x, 550) << i;
   }
 }
