@@ -1,0 +1,229 @@
+// Story scene pictures, named by this game: backgrounds bg0..bg3, portraits chC_E (character C:
+// 0 Rim the heroine, 1 Haku the snow fox, 2 Nord the old lamp keeper; expression E: 0 calm, 1 happy,
+// 2 worried) and the speakers' name plates nameC.
+#include <cmath>
+#include <cstdlib>
+
+#include "assetgen/art_common.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTau = 2 * kPi;
+
+void TextBoxShade(cairo_t* cr) {
+  // The lower part stays calm and dark so the typed text reads well.
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 380, 0, 600);
+  cairo_pattern_add_color_stop_rgba(g, 0, pal::kInk.r, pal::kInk.g, pal::kInk.b, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0.3, pal::kInk.r, pal::kInk.g, pal::kInk.b, 0.75);
+  cairo_pattern_add_color_stop_rgba(g, 1, pal::kInk.r, pal::kInk.g, pal::kInk.b, 0.85);
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, 0, 380, 800, 220);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  RoundRect(cr, 30, 420, 740, 165, 14);
+  cairo_set_line_width(cr, 2);
+  SetColor(cr, pal::kCyan, 0.5);
+  cairo_stroke(cr);
+}
+
+void PaintBackground(PaintJob& j) {
+  cairo_t* cr = j.cr;
+  const int n = std::atoi(j.stem.c_str());
+  switch (n) {
+    case 0:  // the village at night, warm windows
+      NightSky(cr, 800, 600, j.rng, 1.0);
+      SnowHills(cr, 800, 600, 420, 30, Mix(pal::kDeep, pal::kBlue, 0.3), 800, 0.7);
+      for (int i = 0; i < 5; ++i) {
+        const double x = 80 + i * 150, y = 330 + (i % 2) * 20;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 50, y - 40);
+        cairo_line_to(cr, x + 100, y);
+        cairo_close_path(cr);
+        SetColor(cr, pal::kSnow);
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 10, y, 80, 60);
+        SetColor(cr, {0.45, 0.32, 0.3});
+        cairo_fill(cr);
+        Glow(cr, x + 50, y + 28, 26, pal::kAmber, 0.5);
+        cairo_rectangle(cr, x + 40, y + 18, 20, 20);
+        SetColor(cr, pal::kAmber);
+        cairo_fill(cr);
+      }
+      break;
+    case 1:  // the forest path
+      VerticalGradient(cr, 0, 0, 800, 600, pal::kNavy, Mix(pal::kViolet, pal::kCoral, 0.3));
+      SnowHills(cr, 800, 600, 430, 40, Mix(pal::kDeep, pal::kViolet, 0.3), 800, 1.1);
+      for (int i = 0; i < 12; ++i) {
+        const double x = j.rng.Range(0, 800), h = j.rng.Range(160, 300);
+        cairo_move_to(cr, x, 460 - h);
+        cairo_line_to(cr, x + h * 0.22, 460);
+        cairo_line_to(cr, x - h * 0.22, 460);
+        cairo_close_path(cr);
+        SetColor(cr, Darken(pal::kDeep, 0.3));
+        cairo_fill(cr);
+      }
+      FallingSnow(cr, 800, 600, j.rng, 120, 0.7);
+      break;
+    case 2:  // the ice cavern
+      VerticalGradient(cr, 0, 0, 800, 600, pal::kInk, Mix(pal::kDeep, pal::kCyan, 0.3));
+      for (int i = 0; i < 16; ++i) {
+        const double x = j.rng.Range(0, 800), h = j.rng.Range(60, 200);
+        const bool top = i % 2;
+        cairo_move_to(cr, x - h * 0.2, top ? 0 : 480);
+        cairo_line_to(cr, x, top ? h : 480 - h);
+        cairo_line_to(cr, x + h * 0.2, top ? 0 : 480);
+        cairo_close_path(cr);
+        SetColor(cr, Mix(pal::kIce, pal::kCyan, 0.4), 0.6);
+        cairo_fill(cr);
+      }
+      Glow(cr, 400, 300, 220, pal::kCyan, 0.2);
+      break;
+    default:  // the lamp on the summit under the aurora
+      NightSky(cr, 800, 600, j.rng, 1.4);
+      Aurora(cr, 800, 600, 160, 30, j.rng, 0.7);
+      cairo_move_to(cr, 200, 600);
+      cairo_line_to(cr, 400, 250);
+      cairo_line_to(cr, 600, 600);
+      cairo_close_path(cr);
+      SetColor(cr, Mix(pal::kDeep, pal::kViolet, 0.3));
+      cairo_fill(cr);
+      Glow(cr, 400, 240, 80, pal::kAmber, 0.7);
+      Snowflake(cr, 400, 240, 20, 3, pal::kWhite);
+      break;
+  }
+  TextBoxShade(cr);
+}
+
+void Fox(cairo_t* cr, double w, double h, int e) {
+  const double cx = w / 2, cy = h * 0.55;
+  // Tail.
+  cairo_move_to(cr, cx + 40, cy + 120);
+  cairo_curve_to(cr, cx + 150, cy + 100, cx + 140, cy - 20, cx + 90, cy - 10);
+  cairo_curve_to(cr, cx + 110, cy + 40, cx + 80, cy + 80, cx + 30, cy + 90);
+  FillStroke(cr, pal::kSnow, pal::kInk, 3);
+  // Body.
+  EllipsePath(cr, cx, cy + 90, 70, 80);
+  FillStroke(cr, pal::kSnow, pal::kInk, 3);
+  // Head with ears.
+  for (double s : {-1.0, 1.0}) {
+    cairo_move_to(cr, cx + s * 20, cy - 60);
+    cairo_line_to(cr, cx + s * 55, cy - 120);
+    cairo_line_to(cr, cx + s * 60, cy - 40);
+    cairo_close_path(cr);
+    FillStroke(cr, pal::kSnow, pal::kInk, 3);
+    cairo_move_to(cr, cx + s * 30, cy - 62);
+    cairo_line_to(cr, cx + s * 52, cy - 102);
+    cairo_line_to(cr, cx + s * 54, cy - 55);
+    cairo_close_path(cr);
+    SetColor(cr, pal::kRose);
+    cairo_fill(cr);
+  }
+  EllipsePath(cr, cx, cy - 20, 70, 56);
+  FillStroke(cr, pal::kSnow, pal::kInk, 3);
+  cairo_move_to(cr, cx - 40, cy);
+  cairo_curve_to(cr, cx - 20, cy + 30, cx + 20, cy + 30, cx + 40, cy);
+  cairo_curve_to(cr, cx + 20, cy + 10, cx - 20, cy + 10, cx - 40, cy);
+  SetColor(cr, pal::kIce);
+  cairo_fill(cr);
+  for (double s : {-1.0, 1.0}) {
+    if (e == 1) {
+      cairo_move_to(cr, cx + s * 30 - 9, cy - 22);
+      cairo_curve_to(cr, cx + s * 30 - 4, cy - 30, cx + s * 30 + 4, cy - 30, cx + s * 30 + 9, cy - 22);
+      cairo_set_line_width(cr, 4);
+      SetColor(cr, pal::kInk);
+      cairo_stroke(cr);
+    } else {
+      EllipsePath(cr, cx + s * 30, cy - 24, 8, e == 2 ? 12 : 10);
+      SetColor(cr, pal::kInk);
+      cairo_fill(cr);
+      cairo_arc(cr, cx + s * 30 - 2, cy - 28, 3, 0, kTau);
+      SetColor(cr, pal::kWhite);
+      cairo_fill(cr);
+    }
+  }
+  EllipsePath(cr, cx, cy - 4, 7, 5);
+  SetColor(cr, pal::kInk);
+  cairo_fill(cr);
+  RoundRect(cr, cx - 50, cy + 26, 100, 18, 9);  // a little coral scarf, like the heroine's
+  FillStroke(cr, pal::kCoral, pal::kInk, 2.5);
+  if (e == 2) {
+    cairo_move_to(cr, cx + 60, cy - 70);
+    cairo_curve_to(cr, cx + 54, cy - 56, cx + 58, cy - 50, cx + 64, cy - 50);
+    cairo_curve_to(cr, cx + 70, cy - 50, cx + 70, cy - 60, cx + 60, cy - 70);
+    SetColor(cr, pal::kIce);
+    cairo_fill(cr);
+  }
+}
+
+void Keeper(cairo_t* cr, double w, double h, int e) {
+  const double cx = w / 2, cy = h * 0.42;
+  // Coat and lantern.
+  cairo_move_to(cr, cx - 110, h);
+  cairo_curve_to(cr, cx - 100, cy + 80, cx - 60, cy + 60, cx, cy + 60);
+  cairo_curve_to(cr, cx + 60, cy + 60, cx + 100, cy + 80, cx + 110, h);
+  cairo_close_path(cr);
+  FillStroke(cr, Mix(pal::kDeep, pal::kViolet, 0.3), pal::kInk, 3);
+  Glow(cr, cx - 80, cy + 170, 50, pal::kAmber, 0.7);
+  RoundRect(cr, cx - 98, cy + 140, 36, 50, 8);
+  FillStroke(cr, pal::kAmber, pal::kInk, 3, 0.9);
+  // Face, beard, hat.
+  EllipsePath(cr, cx, cy, 56, 62);
+  FillStroke(cr, pal::kSkin, pal::kInk, 3);
+  cairo_move_to(cr, cx - 56, cy + 4);
+  cairo_curve_to(cr, cx - 50, cy + 110, cx + 50, cy + 110, cx + 56, cy + 4);
+  cairo_curve_to(cr, cx + 30, cy + 30, cx - 30, cy + 30, cx - 56, cy + 4);
+  FillStroke(cr, pal::kSnow, pal::kInk, 3);
+  cairo_move_to(cr, cx - 70, cy - 30);
+  cairo_curve_to(cr, cx - 40, cy - 120, cx + 40, cy - 120, cx + 70, cy - 30);
+  cairo_close_path(cr);
+  FillStroke(cr, pal::kCoral, pal::kInk, 3);
+  RoundRect(cr, cx - 76, cy - 40, 152, 20, 10);
+  FillStroke(cr, pal::kSnow, pal::kInk, 3);
+  for (double s : {-1.0, 1.0}) {
+    if (e == 1) {
+      cairo_move_to(cr, cx + s * 22 - 9, cy + 2);
+      cairo_curve_to(cr, cx + s * 22 - 4, cy - 6, cx + s * 22 + 4, cy - 6, cx + s * 22 + 9, cy + 2);
+    } else {
+      cairo_move_to(cr, cx + s * 22 - 9, cy - 2);
+      cairo_line_to(cr, cx + s * 22 + 9, cy - 2 + (e == 2 ? s * 4 : 0));
+    }
+    cairo_set_line_width(cr, 4);
+    SetColor(cr, pal::kInk);
+    cairo_stroke(cr);
+  }
+  EllipsePath(cr, cx, cy + 16, 9, 7);
+  SetColor(cr, pal::kRose);
+  cairo_fill(cr);
+}
+
+void PaintPortrait(PaintJob& j) {
+  const int c = j.stem[0] - '0', e = j.stem[2] - '0';
+  const double w = j.entry.width, h = j.entry.height;
+  if (c == 0) DrawHeroinePortrait(j.cr, w, h, e);
+  if (c == 1) Fox(j.cr, w, h, e);
+  if (c == 2) Keeper(j.cr, w, h, e);
+}
+
+void PaintNamePlate(PaintJob& j) {
+  static const char* const kNames[] = {"リム", "ハク", "ノルド"};
+  cairo_t* cr = j.cr;
+  RoundRect(cr, 3, 3, j.entry.width - 6, j.entry.height - 6, 12);
+  FillStroke(cr, pal::kNavy, pal::kAmber, 3, 0.92);
+  TextStyle st;
+  st.size = 28;
+  st.fill = pal::kWhite;
+  st.fill2 = pal::kIce;
+  st.gradient = true;
+  LabelImage(cr, j.entry.width, j.entry.height, kNames[std::atoi(j.stem.c_str()) % 3], st);
+}
+
+const Painter kPainters[] = {
+    {"dat/img/adv/bg*", PaintBackground},
+    {"dat/img/adv/ch*", PaintPortrait},
+    {"dat/img/adv/name*", PaintNamePlate},
+};
+
+}  // namespace
+
+std::span<const Painter> StoryPainters() { return kPainters; }

@@ -1,0 +1,26 @@
+// The generator's producers: one call per manifest entry, each deterministic and independent of the
+// others, so entries can be made in any order and on any thread.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "assetgen/manifest.h"
+
+// Draws an image entry; returns a new ARGB surface of the entry's size, or nullptr when no painter
+// knows the path.
+cairo_surface_t* PaintImage(const AssetEntry& entry);
+// Checks that every image entry has a painter and every painter pattern names a manifest path.
+// Writes the problems to stderr; returns their number.
+int CheckPainterCoverage();
+
+// A 16-bit mono WAV file, or false when no recipe knows the path.
+bool MakeSound(const AssetEntry& entry, std::vector<uint8_t>& wav);
+// An Ogg Vorbis file, or false when no song knows the path.
+bool MakeMusic(const AssetEntry& entry, std::vector<uint8_t>& ogg);
+
+// The review sheet of every image: thumbnails are added as images are made, in manifest order.
+void WriteContactSheet(const std::vector<cairo_surface_t*>& thumbs, const char* path);
+cairo_surface_t* MakeThumbnail(cairo_surface_t* image, const AssetEntry& entry);
