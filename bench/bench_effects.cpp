@@ -81,17 +81,21 @@ void BM_UpdateFullPool(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateFullPool);
 
-// Drawing 1024 live objects, one walk per kind as the stage scene does.
+// Drawing 1024 live objects, one walk per kind as the stage scene does, with sprites of the given size
+// (the renderer's fill dominates this cost).
 void BM_DrawFullPool(benchmark::State& state) {
   Prepare();
   std::memcpy(Effects, Snapshot, sizeof Effects);
+  const int size = static_cast<int>(state.range(0));
+  const int image = MakeScreenImage(size, size, 1);
+  for (EffectObject& e : Effects) e.image = image;
   for (auto _ : state) {
     ClearScreen();
     for (int kind : kDrawOrder) DrawEffects(kind);
   }
   ShareOfFrame(state);
 }
-BENCHMARK(BM_DrawFullPool)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFullPool)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The whole frame of the pools: update and draw.
 void BM_UpdateAndDrawFullPool(benchmark::State& state) {
