@@ -23,7 +23,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kRate = 44100;
 
 const std::string& BenchDataDir() {
-  static const std::string dir = [] {
+  // Never destroyed: the folder is removed at exit, after static objects are gone.
+  static const std::string& dir = *new std::string([] {
     std::string pattern = (std::filesystem::temp_directory_path() / "polarim-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return std::string();
     std::atexit([] {
@@ -31,7 +32,7 @@ const std::string& BenchDataDir() {
       std::filesystem::remove_all(BenchDataDir(), ignored);
     });
     return pattern;
-  }();
+  }());
   return dir;
 }
 

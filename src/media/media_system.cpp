@@ -173,12 +173,13 @@ bool MediaIsHeadless() { return config.video == VideoSource::Headless; }
 
 int AskYesNo(const char* utf8Text, const char* utf8Caption) {
   if (config.video == VideoSource::Headless || DummyVideoRequested()) return -1;
+  // Yes is the default (Enter); Escape answers No.
   const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
   };
   SDL_MessageBoxData box{};
-  box.flags = SDL_MESSAGEBOX_INFORMATION;
+  box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
   box.title = utf8Caption != nullptr ? utf8Caption : "";
   box.message = utf8Text != nullptr ? utf8Text : "";
   box.numbuttons = 2;

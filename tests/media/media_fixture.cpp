@@ -19,12 +19,13 @@ void RemoveDataDir() {
 }  // namespace
 
 const std::string& TestDataDir() {
-  static const std::string dir = [] {
+  // Never destroyed: the folder is removed at exit, after static objects are gone.
+  static const std::string& dir = *new std::string([] {
     std::string pattern = (std::filesystem::temp_directory_path() / "polarim-media-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return std::string();
     std::atexit(RemoveDataDir);
     return pattern;
-  }();
+  }());
   return dir;
 }
 
