@@ -170,7 +170,8 @@ int MakeScreenImage(int w, int h, int alpha) {
   if (!video.initialised || w <= 0 || h <= 0 || w > 4096 || h > 4096) return -1;
   if (CountFreeImages() == 0) return -1;
   SDL_Texture* texture =
-      SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      SDL_CreateTexture(video.renderer, alpha != 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888,
+                        SDL_TEXTUREACCESS_TARGET, w, h);
   if (texture == nullptr) return -1;
   // Starts cleared: transparent when it has alpha, black otherwise.
   SDL_SetRenderTarget(video.renderer, texture);

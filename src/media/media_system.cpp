@@ -32,7 +32,13 @@ bool DummyVideoRequested() {
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (renderer != nullptr) return renderer;
+  SDL_RendererInfo info;
+  if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+      (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+    return renderer;
+  // Software after all (none accelerated, or chosen through SDL_RENDER_DRIVER): made again once the
+  // framebuffer hint is in place, since it only counts when the renderer is created.
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && std::strcmp(driver, "x11") == 0)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -58,7 +64,9 @@ bool OpenVideo() {
     }
   }
   if (video.renderer == nullptr) return false;
-  video.backBuffer = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+  // No alpha channel: the frame is always opaque, whatever a draw without blending copied into it, so
+  // captures and screenshots have no holes.
+  video.backBuffer = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                        video.width, video.height);
   if (video.backBuffer == nullptr) return false;
   SDL_SetTextureBlendMode(video.backBuffer, SDL_BLENDMODE_NONE);

@@ -211,6 +211,19 @@ TEST_F(DrawTest, CaptureCopiesTheBackBufferIntoADrawableImage) {
   EXPECT_EQ(CaptureScreen(0, 0, 800, 600, screen), -1);
 }
 
+TEST_F(DrawTest, TheFrameStaysOpaque) {
+  // An opaque copy of a transparent pixel leaves no hole in the frame, its capture or its screenshot.
+  DrawImage(0, 0, solid, 0);
+  EXPECT_EQ(BackBufferPixel(0, 0) >> 24, 255u);
+  const int screen = MakeScreenImage(800, 600, 0);
+  CaptureScreen(0, 0, 800, 600, screen);
+  SetClearColor(0, 255, 0);
+  ClearScreen();
+  DrawImage(0, 0, screen, 1);
+  EXPECT_EQ(BackBufferPixel(0, 0), 0xFF000000u);  // the copied pixel (colour 0), not the green below
+  DeleteImage(screen);
+}
+
 TEST_F(DrawTest, ScreenshotWritesAPng) {
   const std::string path = TestDataDir() + "/shot.png";
   ASSERT_EQ(SaveBackBufferPng(path.c_str()), 0);
