@@ -13,17 +13,18 @@ int filterMode = 0;
 
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
-SDL_BlendMode SdlBlend(int trans) {
+SDL_BlendMode SdlBlend(int trans, bool opaque = false) {
   switch (blendMode) {
     case kBlendAlpha:
-      return SDL_BLENDMODE_BLEND;
+      // At full opacity an image without transparent pixels is a plain copy, which is much faster.
+      return opaque && blendParam == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     case kBlendAdd:
       return SDL_BLENDMODE_ADD;
     case kBlendMul:
       return SDL_BLENDMODE_MUL;
     default:
       // No blending: an opaque copy, except that a transparent image keeps its transparent parts.
-      return trans != 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+      return trans != 0 && !opaque ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   }
 }
 
@@ -72,16 +73,19 @@ int DrawRotated(float cx, float cy, double scale, double angle, int handle, int 
   const float w = static_cast<float>(view.rect.w * scale);
   const float h = static_cast<float>(view.rect.h * scale);
   const SDL_FRect dest{cx - w / 2, cy - h / 2, w, h};
-  return SDL_RenderCopyExF(video.renderer, view.slot->texture, &view.rect, &dest, angle * kDegreesPerRadian,
-                           nullptr, Flip(mirror)) == 0
-             ? 0
-             : -1;
+  // Unturned and unflipped is a plain copy: the software renderer's turning path makes a scratch
+  // image on every call.
+  const int result = angle == 0.0 && mirror == 0
+                         ? SDL_RenderCopyF(video.renderer, view.slot->texture, &view.rect, &dest)
+                         : SDL_RenderCopyExF(video.renderer, view.slot->texture, &view.rect, &dest,
+                                             angle * kDegreesPerRadian, nullptr, Flip(mirror));
+  return result == 0 ? 0 : -1;
 }
 
 }  // namespace
 
 void PrepareTexture(TextureSlot& slot, int trans) {
-  SetTextureStates(slot, SdlBlend(trans), SdlAlpha(), Channel(255, tintR), Channel(255, tintG),
+  SetTextureStates(slot, SdlBlend(trans, slot.opaque), SdlAlpha(), Channel(255, tintR), Channel(255, tintG),
                    Channel(255, tintB));
 }
 

@@ -71,13 +71,18 @@ int AddImage(int textureIndex, const SDL_Rect& rect) {
 }
 
 // Fully transparent pixels get colour 0, so that under multiply blending they leave the screen alone
-// (SDL does not scale the source colour by its alpha there).
-void ClearTransparentColour(SDL_Surface* surface) {
+// (SDL does not scale the source colour by its alpha there). True when no pixel is transparent at all.
+bool ClearTransparentColour(SDL_Surface* surface) {
+  bool opaque = true;
   for (int y = 0; y < surface->h; ++y) {
     Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x)
-      if ((row[x] >> 24) == 0) row[x] = 0;
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 alpha = row[x] >> 24;
+      if (alpha == 0) row[x] = 0;
+      opaque = opaque && alpha == 255;
+    }
   }
+  return opaque;
 }
 
 // Decodes a game file whatever its name ends in; the texture index or -1.
@@ -92,12 +97,14 @@ int LoadTexture(const char* path) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
   if (converted == nullptr) return -1;
-  ClearTransparentColour(converted);
+  const bool opaque = ClearTransparentColour(converted);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(video.renderer, converted);
   const int w = converted->w, h = converted->h;
   SDL_FreeSurface(converted);
   if (texture == nullptr) return -1;
-  return AddTexture(texture, w, h, false);
+  const int index = AddTexture(texture, w, h, false);
+  if (index >= 0) textures[index].opaque = opaque;
+  return index;
 }
 
 }  // namespace
@@ -181,6 +188,7 @@ int MakeScreenImage(int w, int h, int alpha) {
   SDL_SetRenderTarget(video.renderer, video.drawTarget);
   const int index = AddTexture(texture, w, h, true);
   if (index < 0) return -1;
+  textures[index].opaque = alpha == 0;
   return AddImage(index, SDL_Rect{0, 0, w, h});
 }
 

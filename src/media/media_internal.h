@@ -35,6 +35,7 @@ struct TextureSlot {
   int w = 0, h = 0;
   int refs = 0;         // images cut from it
   bool target = false;  // a screen image: can be drawn into and captured into
+  bool opaque = false;  // every pixel has full alpha (or the texture has no alpha at all)
   SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
   int alpha = -1, r = -1, g = -1, b = -1;
   int scale = -1;
