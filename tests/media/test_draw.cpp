@@ -120,6 +120,20 @@ TEST_F(DrawTest, TintScalesAndClampsEachChannel) {
   EXPECT_TRUE(Near(RgbAt(31, 31), {200, 50, 20}));
 }
 
+TEST_F(DrawTest, OpaqueImagesBlendLikeAnyOther) {
+  // `halves` has no transparent pixel, which lets the layer copy it instead of blending.
+  SetDrawTint(128, 128, 128);
+  DrawImage(10, 10, halves, 1);
+  EXPECT_TRUE(Near(RgbAt(10, 10), {128, 0, 0}));
+  SetDrawTint(255, 255, 255);
+  SetBlendMode(kBlendAlpha, 128);
+  DrawImageRotated(22, 21, 1.0, 0.0, halves, 1);  // x 20..23, y 20..21
+  EXPECT_TRUE(Near(RgbAt(20, 20), {178, 50, 50}));
+  SetBlendMode(kBlendAlpha, 255);
+  DrawImageF(30.0f, 30.0f, halves, 1);
+  EXPECT_TRUE(Near(RgbAt(33, 30), {0, 0, 255}));
+}
+
 TEST_F(DrawTest, MirroredAndRotatedDraws) {
   DrawImageRotated(12, 10, 1.0, 0.0, halves, 1, 1);  // covers x 10..13, flipped: blue then red
   EXPECT_TRUE(Near(RgbAt(10, 10), {0, 0, 255}));
