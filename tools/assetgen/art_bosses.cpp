@@ -521,9 +521,9 @@ void PaintFace(PaintJob& j) {  // inter_face/boss/NAME/{normal,damage}.dat
   cairo_arc(cr, w / 2, h / 2, r - 2, 0, kTau);
   cairo_clip(cr);
   if (boss == 5) {
-    cairo_translate(cr, w / 2 + 10, h / 2 + 40);
-    cairo_scale(cr, 0.9, 0.9);
-    cairo_translate(cr, -110, -70);
+    cairo_translate(cr, w / 2, h / 2 + 8);  // the giant's head, centred in the badge
+    cairo_scale(cr, 1.1, 1.1);
+    cairo_translate(cr, -104, -70);
     Giant(cr, 0, 0, 0, false);
   } else {
     cairo_translate(cr, w / 2 + 4, h / 2 + 14);

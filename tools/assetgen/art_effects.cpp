@@ -368,9 +368,10 @@ void PaintFlashSheet(PaintJob& j) {  // right_t: ten light bursts growing and fa
   ForEachFrame(j.cr, j.entry, false, [&](int i, double) {
     cairo_t* cr = j.cr;
     const double s = (i + 1) / 10.0;
-    Glow(cr, 128, 128, 40 + 80 * s, pal::kSky, 0.9 - 0.5 * s);
-    StarPath(cr, 128, 128, 30 + 90 * s, 6 + 6 * s, 8, i * 0.1);
-    SetColor(cr, pal::kWhite, 0.8 - 0.5 * s);
+    Glow(cr, 128, 128, 40 + 80 * s, pal::kSky, 1.0 - 0.4 * s);
+    Glow(cr, 128, 128, 20 + 30 * s, pal::kWhite, 1.0 - 0.3 * s);
+    StarPath(cr, 128, 128, 30 + 90 * s, 4 + 5 * s, 8, i * 0.1);
+    SetColor(cr, pal::kWhite, 0.95 - 0.4 * s);
     cairo_fill(cr);
   });
 }

@@ -56,7 +56,7 @@ void PaintFrame(PaintJob& j, bool boss) {
   st.outlineW = 2;
   st.fill = rim;
   if (!boss) DrawText(cr, "TIME", 734, 28, 100, st);
-  DrawText(cr, boss ? "BOSS" : "ICE", 734, 104, 100, st);
+  if (boss) DrawText(cr, "BOSS", 734, 104, 100, st);
 }
 
 void PaintStageFrame(PaintJob& j) { PaintFrame(j, false); }

@@ -177,9 +177,10 @@ void Keeper(cairo_t* cr, double w, double h, int e) {
   cairo_move_to(cr, cx - 70, cy - 30);
   cairo_curve_to(cr, cx - 40, cy - 120, cx + 40, cy - 120, cx + 70, cy - 30);
   cairo_close_path(cr);
-  FillStroke(cr, pal::kCoral, pal::kInk, 3);
+  FillStroke(cr, pal::kDeep, pal::kInk, 3);  // a fur cap with the lamp keepers' badge
   RoundRect(cr, cx - 76, cy - 40, 152, 20, 10);
-  FillStroke(cr, pal::kSnow, pal::kInk, 3);
+  FillStroke(cr, Mix(pal::kStone, pal::kSnow, 0.4), pal::kInk, 3);
+  Snowflake(cr, cx, cy - 72, 14, 3, pal::kAmber);
   for (double s : {-1.0, 1.0}) {
     if (e == 1) {
       cairo_move_to(cr, cx + s * 22 - 9, cy + 2);
