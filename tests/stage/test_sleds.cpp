@@ -219,8 +219,8 @@ TEST_F(Rides, ABoardedPlatformKeepsSinkingAfterTheHeroineLeaves) {
 TEST_F(Rides, ABadRightEntryCountsAsNotHeld) {
   ASSERT_EQ(LoadMap(".o.\n..."), 0);
   Block& p = DriftPlatforms[0];
-  KeyConfig.entry[kRight] = 99;
   Input({kLeft});
+  KeyConfig.entry[kRight] = 99;  // after the input helper, which writes through every entry
   StandOn(p, p.x + 40);
   UpdateDriftPlatforms();
   EXPECT_DOUBLE_EQ(p.vx, -2.5);
