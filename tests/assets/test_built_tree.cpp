@@ -121,8 +121,9 @@ TEST(BuiltTree, MusicIsLongerThanItsLoopPointAndLoopsSmoothly) {
     EXPECT_GE(seconds, 60.0);
     EXPECT_LE(seconds, 120.0);
     EXPECT_GT(seconds * 1000, e.loopMs + 1000.0);
-    // Decode the whole track (mono) and compare the jump from the last sample to the loop point with
-    // the ordinary sample-to-sample steps around it: a seam would show as an outsized jump.
+    // Decode the whole track (mono). Going from the last sample to the loop point must look like any
+    // other step of the waveform: its second difference stays within what 90 % of the steps around the
+    // loop point and the end show. A click or a cut mid-note stands out far above that.
     std::vector<float> pcm;
     for (;;) {
       float** chunk;
@@ -132,13 +133,14 @@ TEST(BuiltTree, MusicIsLongerThanItsLoopPointAndLoopsSmoothly) {
       pcm.insert(pcm.end(), chunk[0], chunk[0] + n);
     }
     ASSERT_EQ(info->channels, 1);
-    const size_t loop = size_t(std::llround(e.loopMs / 1000.0 * info->rate));
-    ASSERT_LT(loop + 200, pcm.size());
-    float step = 0;
-    for (size_t i = loop; i < loop + 200; ++i) step = std::max(step, std::abs(pcm[i + 1] - pcm[i]));
-    for (size_t i = pcm.size() - 200; i + 1 < pcm.size(); ++i)
-      step = std::max(step, std::abs(pcm[i + 1] - pcm[i]));
-    EXPECT_LE(std::abs(pcm[loop] - pcm.back()), 2 * step + 0.02f);
+    const size_t loop = size_t(std::llround(e.loopMs / 1000.0 * info->rate)), end = pcm.size();
+    ASSERT_LT(loop + 2000, end);
+    auto bend = [](float a1, float a0, float b) { return std::abs(b - (2 * a0 - a1)); };
+    std::vector<float> around;
+    for (size_t i = loop + 2; i < loop + 2000; ++i) around.push_back(bend(pcm[i - 2], pcm[i - 1], pcm[i]));
+    for (size_t i = end - 2000; i < end; ++i) around.push_back(bend(pcm[i - 2], pcm[i - 1], pcm[i]));
+    std::sort(around.begin(), around.end());
+    EXPECT_LE(bend(pcm[end - 2], pcm[end - 1], pcm[loop]), around[around.size() * 9 / 10]);
     ov_clear(&vf);
   }
 }

@@ -109,13 +109,14 @@ void BossHead(cairo_t* cr, const Look& k, bool hurt, double wave) {
       FillStroke(cr, f == 1 ? k.trim : k.hair, pal::kInk, 1);
     }
   } else if (k.head == kWitchHat) {
-    cairo_move_to(cr, -15, -6);
-    cairo_curve_to(cr, -5, -10, 8, -10, 16, -6);
-    cairo_line_to(cr, 14 + std::sin(wave) * 2, -28);
-    cairo_line_to(cr, 22 + std::sin(wave) * 3, -30);
+    EllipsePath(cr, 0, -7, 17, 3.5);  // brim
+    FillStroke(cr, k.robe, pal::kInk, 1.3);
+    cairo_move_to(cr, -9, -8);
+    cairo_curve_to(cr, -4, -14, 2, -18, 7 + std::sin(wave) * 2, -21);
+    cairo_curve_to(cr, 7, -16, 9, -12, 10, -8);
     cairo_close_path(cr);
     FillStroke(cr, k.robe, pal::kInk, 1.3);
-    cairo_rectangle(cr, -8, -10, 18, 3);
+    cairo_rectangle(cr, -8, -11, 17, 2.5);
     SetColor(cr, k.trim);
     cairo_fill(cr);
   }
@@ -204,13 +205,13 @@ void BossFigure(cairo_t* cr, const Look& k, const Act& a, double ph) {
   Arm(cr, -3, -22, a.armF, k.robe, &hx, &hy);
   switch (k.prop) {
     case kStaff:
-      cairo_move_to(cr, hx + 2, hy + 16);
-      cairo_line_to(cr, hx - 2, hy - 22);
+      cairo_move_to(cr, hx + 2, hy + 14);
+      cairo_line_to(cr, hx - 1, hy - 15);
       cairo_set_line_width(cr, 3);
       SetColor(cr, {0.55, 0.38, 0.3});
       cairo_stroke(cr);
-      Glow(cr, hx - 2, hy - 24, 8 + (a.glow >= 0 ? 6 * a.glow : 0), pal::kCoral, 0.9);
-      cairo_arc(cr, hx - 2, hy - 24, 4, 0, kTau);
+      Glow(cr, hx - 1, hy - 17, 8 + (a.glow >= 0 ? 6 * a.glow : 0), pal::kCoral, 0.9);
+      cairo_arc(cr, hx - 1, hy - 17, 4, 0, kTau);
       FillStroke(cr, pal::kAmber, pal::kInk, 1.2);
       break;
     case kBlade:

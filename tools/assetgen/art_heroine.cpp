@@ -162,16 +162,16 @@ void Head(cairo_t* cr, const Pose& p) {
 void Wing(cairo_t* cr, double flap, double dir) {
   cairo_save(cr);
   cairo_rotate(cr, dir * (0.9 - flap * 1.3));
-  cairo_scale(cr, 1.35, 1.35);
+  cairo_scale(cr, 1.7, 1.7);
   cairo_move_to(cr, 0, 0);
   cairo_curve_to(cr, 6, -4, 14, -10, 20, -8);
   cairo_curve_to(cr, 16, -3, 17, 1, 12, 3);
   cairo_curve_to(cr, 12, 5, 8, 6, 0, 2);
   cairo_close_path(cr);
-  SetColor(cr, pal::kIce, 0.75);
+  SetColor(cr, pal::kIce, 0.8);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 1);
-  SetColor(cr, pal::kSnow);
+  cairo_set_line_width(cr, 0.9);
+  SetColor(cr, pal::kBlue);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
