@@ -1,0 +1,108 @@
+// A frame of stage play allocates nothing: this program replaces the global allocation functions and
+// counts every call made while 1,000 frames of stage 1 run (after the first), with enemies, ice, beam
+// particles, chain popups and bullets all in use.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "media/media.h"
+#include "replay/input_script.h"
+#include "shell/main_loop.h"
+#include "shell/scene.h"
+#include "stage/stage_run.h"
+#include "support/headless.h"
+#include "support/replay_run.h"
+
+namespace {
+
+bool counting = false;
+long allocations = 0;
+
+void* Allocate(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (counting) ++allocations;
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  if (counting) ++allocations;
+  return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct StagePlay {
+  InputScript script;
+  long stageFrames = 0;  // frames of stage play counted so far
+  long countedFrames = 0;
+};
+
+bool BeforeFrame(void* user, long frame) {
+  auto* run = static_cast<StagePlay*>(user);
+  unsigned char keys[256];
+  int bits = 0;
+  run->script.Held(frame, keys, &bits);
+  SetScriptedInput(keys, bits, 0);
+  // Count the frames of stage play after its first one.
+  counting = GameState == 21 && StageRun.FrameCount >= 1;
+  if (counting) ++run->countedFrames;
+  return run->countedFrames <= 1000 && frame < 5000;
+}
+
+void AfterScene(void*, long) { counting = false; }
+
+TEST(NoAllocation, ThousandFramesOfStagePlayAllocateNothing) {
+  testing_support::TempDataDir data{"no-alloc"};
+  // The generated art and sound, when this build has them, so that drawing and sound run for real.
+  const std::filesystem::path built = std::filesystem::path(POLARIM_BINARY_DIR) / "dat";
+  if (std::filesystem::exists(built / "img")) {
+    std::filesystem::copy(
+        built, data.path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  data.Write("blockmat/b-st0-0.map", testing_support::ReadSourceFile("dat/blockmat/b-st0-0.map"));
+  data.Write("enemy/e-st0-0.str", testing_support::ReadSourceFile("dat/enemy/e-st0-0.str"));
+
+  StagePlay run;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript(testing_support::ReadSourceFile("tests/enemies/stage1_clear.txt"), &run.script,
+                               &error))
+      << error;
+  static std::string dir;
+  dir = data.path().string();
+  MediaConfig config;
+  config.video = VideoSource::Headless;
+  config.clock = ClockSource::Virtual;
+  config.input = InputSource::Scripted;
+  config.seedFromClock = false;
+  config.seed = 1;
+  config.dataDir = dir.c_str();
+  ConfigureMedia(config);
+  ASSERT_EQ(StartGameScreen(), 0);
+  MainLoopHooks hooks;
+  hooks.beforeFrame = BeforeFrame;
+  hooks.afterScene = AfterScene;
+  hooks.user = &run;
+  allocations = 0;
+  RunMainLoop(hooks);
+  counting = false;
+
+  EXPECT_EQ(run.countedFrames, 1001);  // the loop stops before running the 1001st
+  EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
