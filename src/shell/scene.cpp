@@ -16,6 +16,7 @@
 #include "shell/gallery.h"
 #include "shell/input.h"
 #include "stage/stage_run.h"
+#include "stage/ice_blocks.h"
 #include "story/story.h"
 
 int GameState;
@@ -32,10 +33,6 @@ int SplashImage = -1;
 int EndingImage = -1;
 int SecondEndingImage = -1;  // shown only by the gallery
 int GameOverImage = -1;
-int ClearTimeLabel = -1;
-int SecondsSign = -1;
-int IceImage = -1;
-int IceBreakImage = -1;
 
 void DrawPicture(int image, int trans) {
   SetDrawTint(Brightness, Brightness, Brightness);
@@ -164,10 +161,9 @@ void LoadBootAssets() {
   EndingImage = LoadImageFile("dat/img/back/ed_a.img");
   SecondEndingImage = LoadImageFile("dat/img/back/ab8.dat");
   GameOverImage = LoadImageFile("dat/img/back/gameover.png");
-  ClearTimeLabel = LoadImageFile("dat/img/inter_face/cleartime.dat");
-  SecondsSign = LoadImageFile("dat/img/inter_face/f_num/byou.dat");
-  IceImage = LoadImageFile("dat/img/stage1/ice.dat");
-  IceBreakImage = LoadImageFile("dat/img/eff/ib.dat");
+  ClearTimeLabelImage = LoadImageFile("dat/img/inter_face/cleartime.dat");
+  SecondsSignImage = LoadImageFile("dat/img/inter_face/f_num/byou.dat");
+  LoadIceBlockImages();  // "stage1/ice.dat" and "eff/ib.dat", shared by every stage
 
   LoadPlayerImages();
   LoadEnemyImages();
