@@ -30,11 +30,12 @@ struct StoryPlayerState {
 };
 extern StoryPlayerState Story;
 
-// Images: backgrounds by number, portraits by character x 10 + expression, a name plate per slot.
-// Nothing loads them in this edition, so they draw nothing.
+// Images: backgrounds by number, portraits by character x 10 + expression, name plates by character.
+// Loaded by the first script load; a missing picture draws nothing.
 extern int StoryBackgrounds[10];
 extern int StoryPortraits[100];
-extern int StoryNamePlates[2];
+extern int StoryNamePlates[10];
+void LoadStoryImages();
 
 void LoadStory(int stage, int part);
 void PlayStory(int nextState);

@@ -1,5 +1,6 @@
 // Playing a story script: text types itself one full-width character a frame; Attack completes or
 // turns the page, Anchor held fast-forwards.
+#include <cstdio>
 #include <cstring>
 
 #include "media/media.h"
@@ -12,7 +13,7 @@
 StoryPlayerState Story;
 int StoryBackgrounds[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int StoryPortraits[100];
-int StoryNamePlates[2] = {-1, -1};
+int StoryNamePlates[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 namespace {
 
@@ -21,6 +22,11 @@ struct PortraitTableInit {
     for (int& p : StoryPortraits) p = -1;
   }
 } portraitTableInit;
+
+// The story pictures that exist: four backgrounds, three characters with three expressions each.
+constexpr int kBackgroundsMade = 4;
+constexpr int kCharactersMade = 3;
+constexpr int kExpressionsMade = 3;
 
 // The end marker line, or past the table: nothing further may be read.
 bool AtScriptEnd(int line) { return line >= kScriptLines || Script[line].text[0] == 'X'; }
@@ -109,13 +115,34 @@ void DrawStory() {
     DrawImageRotated(slot.x, slot.y, 1.0, 0.0, PortraitImage(slot), 1, slot.mirror);
     SetDrawTint(255, 255, 255);
   }
-  for (int i = 0; i < 2; ++i) {
-    if (Story.slots[i].shown == 1 && Story.slots[i].speaking == 1) DrawImage(10, 350, StoryNamePlates[i], 1);
+  for (const PortraitSlot& slot : Story.slots) {
+    if (slot.shown == 1 && slot.speaking == 1 && slot.character >= 0 && slot.character < 10) {
+      DrawImage(10, 350, StoryNamePlates[slot.character], 1);
+    }
   }
   SetDrawTint(255, 255, 255);
 }
 
 }  // namespace
+
+void LoadStoryImages() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  char path[64];
+  for (int b = 0; b < kBackgroundsMade; ++b) {
+    snprintf(path, sizeof path, "dat/img/adv/bg%d.png", b);
+    StoryBackgrounds[b] = LoadImageFile(path);
+  }
+  for (int c = 0; c < kCharactersMade; ++c) {
+    snprintf(path, sizeof path, "dat/img/adv/name%d.png", c);
+    StoryNamePlates[c] = LoadImageFile(path);
+    for (int e = 0; e < kExpressionsMade; ++e) {
+      snprintf(path, sizeof path, "dat/img/adv/ch%d_%d.png", c, e);
+      StoryPortraits[c * 10 + e] = LoadImageFile(path);
+    }
+  }
+}
 
 void PlayStory(int nextState) {
   if (Pressed(kAttack)) ConfirmOrFastForward();

@@ -49,6 +49,7 @@ void ReadLabel(int file, char* label) {
 }  // namespace
 
 void LoadStory(int stage, int part) {
+  LoadStoryImages();
   char path[64];
   snprintf(path, sizeof path, "dat/adv/%d_%d.csv", stage, part);
   const int file = FileOpen(path, 0);
