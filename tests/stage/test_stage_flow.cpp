@@ -1,10 +1,12 @@
 // Stage flow: start and restart, the opening hold and pan, the follow camera and its clamps, the
 // countdown and the goal test.
+#include <cstdlib>
 #include <string>
 
 #include "frontend/stage_select.h"
 #include "stage/stage_tables.h"
 #include "stage_fixture.h"
+#include "support/replay_run.h"
 
 namespace {
 
@@ -153,6 +155,33 @@ TEST_F(StageFlow, FreePlayRunsEveryPass) {
   EXPECT_EQ(StageRun.FrameCount, 300);
   EXPECT_EQ(Player.state, kPlayerNormal);
   EXPECT_EQ(Player.y, 450);  // standing on the ground of row 6
+}
+
+}  // namespace
+
+namespace {
+
+// Every stage's own map starts the heroine near its left end and has a goal launcher that throws her
+// through the stage's goal point.
+TEST_F(StageFlow, EveryStageMapEndsInALauncherUnderItsGoal) {
+  for (int stage = 0; stage < kStageCount; ++stage) {
+    SCOPED_TRACE(stage + 1);
+    const std::string map =
+        testing_support::ReadSourceFile("dat/blockmat/b-st" + std::to_string(stage) + "-0.map");
+    ASSERT_FALSE(map.empty());
+    WriteMap(map, stage);
+    StageRun.StageIndex = stage;
+    StartStage();
+    EXPECT_LT(StageRun.StartX, 400);
+    int launcherColumn = -1, launcherRow = -1;
+    for (int r = 0; r < StageRun.MapRows; ++r)
+      for (int c = 0; c < StageRun.MapColumns; ++c)
+        if (Cell(r, c).behaviour == kBehaviourGoalLauncher) launcherColumn = c, launcherRow = r;
+    ASSERT_GE(launcherColumn, 0);
+    // Held centred on it, she rises about 990 px: the goal must be within reach of that flight.
+    EXPECT_LT(std::abs(80.0 * launcherColumn + 40 - StageRun.GoalX), 50);
+    EXPECT_LT(80.0 * launcherRow - 30 - 990, StageRun.GoalY + 90);
+  }
 }
 
 }  // namespace
