@@ -3,22 +3,29 @@
 // particle freed during the pass is skipped by checking `active` again.
 #pragma once
 #include "effects/effects.h"
+#include "enemies/box_overlap.h"
 #include "player/geometry.h"
 
 struct BeamParticles {
   int count = 0;
   int index[kEffectCapacity];
+  EnclosingBox bounds;  // a box that misses it touches none of the particles
 };
 
 inline void CollectBeamParticles(BeamParticles& out) {
   out.count = 0;
+  out.bounds = EnclosingBox{};
   for (int i = 0; i < kEffectCapacity; ++i) {
-    if (Effects[i].active && Effects[i].kind == kEffectBeamParticle) out.index[out.count++] = i;
+    const EffectObject& p = Effects[i];
+    if (!p.active || p.kind != kEffectBeamParticle) continue;
+    out.bounds.Add(p);
+    out.index[out.count++] = i;
   }
 }
 
 // The first still-live particle whose rectangle overlaps `box`, or -1.
 inline int FirstBeamParticleTouching(const BeamParticles& particles, const Rect& box) {
+  if (!particles.bounds.MayOverlap(box)) return -1;
   for (int k = 0; k < particles.count; ++k) {
     const EffectObject& p = Effects[particles.index[k]];
     if (!p.active || p.kind != kEffectBeamParticle) continue;

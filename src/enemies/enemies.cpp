@@ -7,6 +7,7 @@
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/beam_contacts.h"
+#include "enemies/box_overlap.h"
 #include "enemies/enemy.h"
 #include "media/media.h"
 #include "player/player.h"
@@ -191,7 +192,7 @@ void HitEnemies() {
         const int particle = FirstBeamParticleTouching(particles, box);
         if (particle >= 0) Deflect(particle);
         for (const Block& b : IceBlocks) {
-          if (b.solid == 1 && b.iceKind == kIceKindSmall && RectsOverlap(RectOf(b), box)) StunEnemy(slot);
+          if (b.solid == 1 && b.iceKind == kIceKindSmall && BoxesOverlap(b, box)) StunEnemy(slot);
         }
         break;
       }

@@ -1,6 +1,7 @@
 // Ice blocks against the world: small blocks break breakable cells, shatter on hard ground and ice the
 // enemies they touch; big blocks ice enemies without growing the chain and stop enemy bullets.
 #include "effects/effects.h"
+#include "enemies/box_overlap.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "stage/collision.h"
@@ -19,7 +20,24 @@ void Shatter(Block& b) {
   KillLinkedEnemy(b);
 }
 
-Rect BoxOf(const Enemy& e) { return Rect{e.left, e.top, e.right, e.bottom, e.width, e.height}; }
+// What the pass may meet, gathered once: blocks far from every active enemy or bullet skip those loops.
+EnclosingBox ActiveEnemies;
+EnclosingBox FiringBullets;
+
+void GatherTargets() {
+  ActiveEnemies = EnclosingBox{};
+  for (const Enemy& e : EnemyTable) {
+    if (e.state == kEnemyActive) ActiveEnemies.Add(e);
+  }
+  FiringBullets = EnclosingBox{};
+  for (int g = 0; g < EnemyShotGroupsEnd; ++g) {
+    const EnemyShotGroup& group = EnemyShotGroupTable[g];
+    if (group.state != kGroupFiring) continue;
+    for (int i = 0; i < group.bulletEnd; ++i) {
+      if (group.bullets[i].active == 1) FiringBullets.Add(group.bullets[i]);
+    }
+  }
+}
 
 void SmallAgainstCells(Block& b) {
   const Rect r = RectOf(b);
@@ -39,9 +57,10 @@ void SmallAgainstCells(Block& b) {
 }
 
 void SmallAgainstEnemies(Block& b) {
+  if (!ActiveEnemies.MayOverlap(b)) return;
   for (int slot = 0; slot < kEnemySlots; ++slot) {
     Enemy& e = EnemyTable[slot];
-    if (e.state != kEnemyActive || !RectsOverlap(BoxOf(e), RectOf(b))) continue;
+    if (e.state != kEnemyActive || !BoxesOverlap(e, b)) continue;
     switch (e.iceResponse) {
       case kIceBig:
         EncaseEnemy(slot, kIceKindBig, true);
@@ -60,26 +79,24 @@ void SmallAgainstEnemies(Block& b) {
 }
 
 void BigAgainstEnemies(const Block& b) {
+  if (!ActiveEnemies.MayOverlap(b)) return;
   for (int slot = 0; slot < kEnemySlots; ++slot) {
     Enemy& e = EnemyTable[slot];
-    if (e.state != kEnemyActive || !RectsOverlap(BoxOf(e), RectOf(b))) continue;
+    if (e.state != kEnemyActive || !BoxesOverlap(e, b)) continue;
     if (e.iceResponse == kIceBig) EncaseEnemy(slot, kIceKindBig, false);
     if (e.iceResponse == kIceSmall) EncaseEnemy(slot, kIceKindSmall, false);
   }
 }
 
 void BigAgainstBullets(const Block& b) {
-  const Rect r = RectOf(b);
+  if (!FiringBullets.MayOverlap(b)) return;
   for (int g = 0; g < EnemyShotGroupsEnd; ++g) {
     EnemyShotGroup& group = EnemyShotGroupTable[g];
     if (group.state != kGroupFiring) continue;
     for (int i = 0; i < group.bulletEnd; ++i) {
       Bullet& bullet = group.bullets[i];
       if (bullet.active != 1) continue;
-      if (!RectsOverlap(
-              Rect{bullet.left, bullet.top, bullet.right, bullet.bottom, bullet.width, bullet.height}, r)) {
-        continue;
-      }
+      if (!BoxesOverlap(bullet, b)) continue;
       SpawnIceShatter(bullet.x, bullet.y);
       bullet.active = 0;
     }
@@ -89,6 +106,7 @@ void BigAgainstBullets(const Block& b) {
 }  // namespace
 
 void IceBlockContactsPass() {
+  GatherTargets();
   for (Block& b : IceBlocks) {
     if (b.solid != 1) continue;
     if (b.iceKind == kIceKindSmall) {
