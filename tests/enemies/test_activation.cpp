@@ -127,3 +127,35 @@ TEST_F(Activation, OutOfRangeKindsAndImagesAreHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever a placement file holds, reading it and playing with what it gives stays inside the tables
+// (the sanitizer build turns any stray index into a failure).
+TEST_F(Activation, GarbageFilesAreReadAndPlayedSafely) {
+  unsigned seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  const char alphabet[] = "0123456789,,,\n\n-+/ \r9x";
+  int mostLive = 0;
+  for (int round = 0; round < 20; ++round) {
+    std::string text = "header\nheader\n";
+    const int length = 200 + static_cast<int>(next() % 4000);
+    for (int i = 0; i < length; ++i) text += alphabet[next() % (sizeof alphabet - 1)];
+    data.Write("enemy/e-st0-0.str", text);
+    ResetEnemyPlacements();
+    ClearEnemyTable();
+    LoadEnemyPlacements();
+    for (int i = 0; i < 40; ++i) {
+      PlaceHeroine(static_cast<double>(next() % 6000), static_cast<double>(next() % 800));
+      EnemyFrame();
+      DrawEnemies();
+      mostLive = std::max(mostLive, LiveEnemyCount());
+    }
+  }
+  EXPECT_GT(mostLive, 0);  // some of it did come to life
+}
+
+}  // namespace
