@@ -164,6 +164,4 @@ void LoadEnemyImages() {
                     EnemyImages[i]);
   }
   EnemyBulletImage = LoadImageFile("dat/img/enemy/eb01.dat");
-  // The two ice-block images are loaded at boot with the enemies that turn into them.
-  LoadIceBlockImages();
 }
