@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "media/media.h"
-#include "stage/ice_blocks.h"
 #include "stage/stage_run.h"
 
 EnemyPlacement EnemyPlacementTable[kEnemyPlacements];

@@ -79,7 +79,7 @@ TEST(NoAllocation, ThousandFramesOfStagePlayAllocateNothing) {
 
   StagePlay run;
   std::string error;
-  ASSERT_TRUE(ParseInputScript(testing_support::ReadSourceFile("tests/enemies/stage1_clear.txt"), &run.script,
+  ASSERT_TRUE(ParseInputScript(testing_support::ReadSourceFile("tests/replays/stage1_clear.txt"), &run.script,
                                &error))
       << error;
   static std::string dir;

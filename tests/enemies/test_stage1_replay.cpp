@@ -15,7 +15,7 @@ TEST(Stage1Replay, IcesEnemiesBuildsAChainAndReachesTheGoal) {
   TempDataDir data{"stage1-enemies"};
   data.Write("blockmat/b-st0-0.map", ReadSourceFile("dat/blockmat/b-st0-0.map"));
   data.Write("enemy/e-st0-0.str", ReadSourceFile("dat/enemy/e-st0-0.str"));
-  const auto run = RunReplayScript(data, ReadSourceFile("tests/enemies/stage1_clear.txt"), 2800);
+  const auto run = RunReplayScript(data, ReadSourceFile("tests/replays/stage1_clear.txt"), 2800);
   ASSERT_EQ(run.exitCode, 0);
   const auto& t = run.trace;
   ASSERT_GT(t.rows.size(), 2000u);
