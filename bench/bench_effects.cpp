@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bench_support.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "media/media.h"
@@ -25,14 +26,7 @@ void Prepare() {
   static bool ready = false;
   if (ready) return;
   ready = true;
-  MediaConfig config;
-  config.video = VideoSource::Headless;
-  config.clock = ClockSource::Virtual;
-  config.input = InputSource::Scripted;
-  config.seedFromClock = false;
-  ConfigureMedia(config);
-  MediaInit();
-  SetDrawTarget(kBackBuffer);
+  StartHeadless();
   const int image = MakeScreenImage(64, 64, 1);
   for (int& h : EffectImages) h = image;
   std::memset(&StageRun, 0, sizeof StageRun);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "bench_support.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"
 #include "media/media.h"
@@ -97,14 +98,7 @@ void StartMedia() {
   static bool ready = false;
   if (ready) return;
   ready = true;
-  MediaConfig config;
-  config.video = VideoSource::Headless;
-  config.clock = ClockSource::Virtual;
-  config.input = InputSource::Scripted;
-  config.seedFromClock = false;
-  ConfigureMedia(config);
-  MediaInit();
-  SetDrawTarget(kBackBuffer);
+  StartHeadless();
   const int fairy = MakeScreenImage(64, 64, 1);
   for (auto& set : EnemyImages) {
     for (int& h : set) h = fairy;

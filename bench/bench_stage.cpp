@@ -4,6 +4,7 @@
 //   frame_share_percent  time of one frame / 16.67 ms x 100
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "shell/input.h"
@@ -26,15 +27,7 @@ void Prepare() {
   static bool ready = false;
   if (ready) return;
   ready = true;
-  MediaConfig config;
-  config.video = VideoSource::Headless;
-  config.clock = ClockSource::Virtual;
-  config.input = InputSource::Scripted;
-  config.seedFromClock = false;
-  config.dataDir = POLARIM_BINARY_DIR "/dat";
-  ConfigureMedia(config);
-  MediaInit();
-  SetDrawTarget(kBackBuffer);
+  StartHeadless(POLARIM_BINARY_DIR "/dat");
   LoadBootAssets();
   ResetRun();
 }
