@@ -38,11 +38,16 @@ double CpuSeconds() {
 
 struct Releases {
   long frames;
+  bool skipSplash;
   std::vector<std::chrono::steady_clock::time_point> at;
 };
 
 bool StopAfter(void* user, long frame) {
   auto* r = static_cast<Releases*>(user);
+  // Attack on the splash's first frame: what follows is the title.
+  unsigned char keys[256] = {};
+  keys[kKeyZ] = frame == 2 && r->skipSplash ? 1 : 0;
+  SetScriptedInput(keys, 0, 0);
   r->at.push_back(std::chrono::steady_clock::now());  // right after the previous frame's present
   return frame < r->frames;
 }
@@ -51,7 +56,7 @@ bool StopAfter(void* user, long frame) {
 void BM_RealTimeLoop600(benchmark::State& state) {
   for (auto _ : state) {
     StartMedia(ClockSource::Real);
-    Releases r{600, {}};
+    Releases r{600, false, {}};
     r.at.reserve(700);
     const double cpu0 = CpuSeconds();
     StartGameScreen();
@@ -92,12 +97,13 @@ void BM_BootLoading(benchmark::State& state) {
 BENCHMARK(BM_BootLoading)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Headless frames per second on the title (virtual clock): how much faster than real time a replay runs.
+// The splash is skipped; its 500 frames of tinted full-screen picture cost about three times a title frame.
 void BM_HeadlessTitleFrames(benchmark::State& state) {
   constexpr long kFrames = 1200;
   for (auto _ : state) {
     StartMedia(ClockSource::Virtual);
     StartGameScreen();
-    Releases r{kFrames, {}};
+    Releases r{kFrames, true, {}};
     r.at.reserve(kFrames + 2);
     MainLoopHooks hooks;
     hooks.beforeFrame = StopAfter;

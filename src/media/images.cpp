@@ -98,6 +98,14 @@ int LoadTexture(const char* path) {
   SDL_FreeSurface(surface);
   if (converted == nullptr) return -1;
   const bool opaque = ClearTransparentColour(converted);
+  if (opaque) {
+    // An opaque picture in the back buffer's own format is copied without converting each pixel.
+    SDL_Surface* plain = SDL_ConvertSurfaceFormat(converted, SDL_PIXELFORMAT_RGB888, 0);
+    if (plain != nullptr) {
+      SDL_FreeSurface(converted);
+      converted = plain;
+    }
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(video.renderer, converted);
   const int w = converted->w, h = converted->h;
   SDL_FreeSurface(converted);
