@@ -39,6 +39,7 @@ double CpuSeconds() {
 struct Releases {
   long frames;
   bool skipSplash;
+  double cpuAfterBoot;  // process CPU seconds when frame 3 begins (boot loading is over)
   std::vector<std::chrono::steady_clock::time_point> at;
 };
 
@@ -48,23 +49,23 @@ bool StopAfter(void* user, long frame) {
   unsigned char keys[256] = {};
   keys[kKeyZ] = frame == 2 && r->skipSplash ? 1 : 0;
   SetScriptedInput(keys, 0, 0);
+  if (frame == 3) r->cpuAfterBoot = CpuSeconds();
   r->at.push_back(std::chrono::steady_clock::now());  // right after the previous frame's present
   return frame < r->frames;
 }
 
-// 600 frames of the splash and title in real time: elapsed, release jitter and CPU share.
+// 600 frames of the title in real time: elapsed, release jitter and CPU share.
 void BM_RealTimeLoop600(benchmark::State& state) {
   for (auto _ : state) {
     StartMedia(ClockSource::Real);
-    Releases r{600, false, {}};
+    Releases r{600, true, 0, {}};
     r.at.reserve(700);
-    const double cpu0 = CpuSeconds();
     StartGameScreen();
     MainLoopHooks hooks;
     hooks.beforeFrame = StopAfter;
     hooks.user = &r;
     RunMainLoop(hooks);
-    const double cpu = CpuSeconds() - cpu0;
+    const double cpu = CpuSeconds() - r.cpuAfterBoot;
     // Releases of frames 0..599 are the stamps 1..600.
     const double elapsed = std::chrono::duration<double>(r.at[600] - r.at[1]).count();
     std::vector<double> jitter;
@@ -78,7 +79,8 @@ void BM_RealTimeLoop600(benchmark::State& state) {
     state.counters["elapsed_s"] = elapsed;
     state.counters["schedule_s"] = 9.983;
     state.counters["p99_jitter_ms"] = jitter[jitter.size() * 99 / 100];
-    state.counters["cpu_share_pct"] = 100.0 * cpu / elapsed;
+    const double playing = std::chrono::duration<double>(r.at[600] - r.at[3]).count();
+    state.counters["cpu_share_pct"] = 100.0 * cpu / playing;
   }
 }
 BENCHMARK(BM_RealTimeLoop600)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -103,7 +105,7 @@ void BM_HeadlessTitleFrames(benchmark::State& state) {
   for (auto _ : state) {
     StartMedia(ClockSource::Virtual);
     StartGameScreen();
-    Releases r{kFrames, true, {}};
+    Releases r{kFrames, true, 0, {}};
     r.at.reserve(kFrames + 2);
     MainLoopHooks hooks;
     hooks.beforeFrame = StopAfter;
