@@ -2,8 +2,8 @@
 // first game controller with hot-plug), or scripted for replays.
 //
 // Pad bits: 0 down, 1 left, 2 right, 3 up (d-pad, or the left stick past a third of its travel), then
-// buttons 1..12 on bits 4..15: A, B, X, Y, left shoulder, right shoulder, Back, Start, left stick press,
-// right stick press, left trigger, right trigger (triggers count as pressed past half way).
+// buttons 1..12 on bits 4..15: A, B, X, Y, left shoulder, right shoulder, Start (pauses by default), Back,
+// left stick press, right stick press, left trigger, right trigger (triggers count as pressed past half way).
 #include <cstring>
 
 #include "media/media_internal.h"
@@ -129,8 +129,8 @@ constexpr SDL_GameControllerButton kPadButtons[] = {SDL_CONTROLLER_BUTTON_A,
                                                     SDL_CONTROLLER_BUTTON_Y,
                                                     SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
                                                     SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-                                                    SDL_CONTROLLER_BUTTON_BACK,
                                                     SDL_CONTROLLER_BUTTON_START,
+                                                    SDL_CONTROLLER_BUTTON_BACK,
                                                     SDL_CONTROLLER_BUTTON_LEFTSTICK,
                                                     SDL_CONTROLLER_BUTTON_RIGHTSTICK};
 constexpr int kStickDeadZone = 11000;   // of 32767
