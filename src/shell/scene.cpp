@@ -15,8 +15,8 @@
 #include "player/player.h"
 #include "shell/gallery.h"
 #include "shell/input.h"
-#include "stage/stage_run.h"
 #include "stage/ice_blocks.h"
+#include "stage/stage_run.h"
 #include "story/story.h"
 
 int GameState;
