@@ -72,12 +72,24 @@ TEST(FrontFlow, PauseOpensAndClosesOnStart) {
   EXPECT_EQ(r.trace.At(220, "GameState"), 21);
 }
 
-TEST(FrontFlow, SameInputAndSeedGiveTheSameTrace) {
+TEST(FrontFlow, SameInputAndSeedGiveTheSameTraceAndScreenshots) {
   TempDataDir data("determinism");
+  testing_support::CopyBuiltData(data);
   const std::string script = ReadSourceFile("tests/replays/pause.txt");
-  const auto a = RunReplayScript(data, script, 400);
-  const auto b = RunReplayScript(data, script, 400);
+  const std::string shots[2] = {data.path().string() + ".a.png", data.path().string() + ".b.png"};
+  // Frames on the title (particles, flickering bar) and in the stage.
+  const auto a =
+      RunReplayScript(data, script, 400, "--shot 40:'" + shots[0] + "' --shot 300:'" + shots[0] + ".2'");
+  const auto b =
+      RunReplayScript(data, script, 400, "--shot 40:'" + shots[1] + "' --shot 300:'" + shots[1] + ".2'");
   EXPECT_EQ(a.trace.rows, b.trace.rows);
+  for (const std::string& suffix : {std::string(), std::string(".2")}) {
+    const std::string first = testing_support::ReadWholeFile(shots[0] + suffix);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, testing_support::ReadWholeFile(shots[1] + suffix)) << suffix;
+    std::remove((shots[0] + suffix).c_str());
+    std::remove((shots[1] + suffix).c_str());
+  }
 }
 
 TEST(FrontFlow, UnreadableInputLineIsAnErrorWithExitCodeTwo) {

@@ -10,16 +10,10 @@
 
 namespace {
 
+using testing_support::CopyBuiltData;
 using testing_support::ReadSourceFile;
 using testing_support::RunReplayScript;
 using testing_support::TempDataDir;
-
-// The built dat/ tree (hand-written maps and lists plus the generated art when it was built).
-void CopyBuiltData(const TempDataDir& data) {
-  namespace fs = std::filesystem;
-  fs::copy(fs::path(POLARIM_BINARY_DIR) / "dat", data.path(),
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
 
 // The states the trace passes through, each change once.
 std::vector<int> StatesInOrder(const testing_support::Trace& t) {

@@ -72,6 +72,20 @@ inline ReplayResult RunReplayScript(const TempDataDir& data, const std::string& 
   return r;
 }
 
+// Copies the built dat/ tree (hand-written maps and lists plus the generated art, when it was built).
+inline void CopyBuiltData(const TempDataDir& data) {
+  namespace fs = std::filesystem;
+  fs::copy(fs::path(POLARIM_BINARY_DIR) / "dat", data.path(),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+inline std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 inline std::string ReadSourceFile(const std::string& relative) {
   std::ifstream in(std::string(POLARIM_SOURCE_DIR) + "/" + relative);
   std::stringstream s;
