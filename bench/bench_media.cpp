@@ -6,7 +6,6 @@
 //   sprites_per_frame  rotated sprites that fit in one 16.67 ms frame
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <filesystem>
@@ -16,6 +15,7 @@
 
 #include "media/media.h"
 #include "media/media_testing.h"
+#include "oggenc/ogg_encode.h"
 
 namespace {
 
@@ -119,60 +119,17 @@ BENCHMARK(BM_UprightSprites)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // `seconds` of a chord, stereo 44.1 kHz Ogg Vorbis, like a music track.
 std::vector<uint8_t> EncodeTrack(double seconds) {
-  std::vector<uint8_t> out;
-  vorbis_info info;
-  vorbis_info_init(&info);
-  vorbis_encode_init_vbr(&info, 2, kRate, 0.4f);
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_block block;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 7);
-  ogg_packet header, commentHeader, codeHeader;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentHeader);
-  ogg_stream_packetin(&stream, &codeHeader);
-  ogg_page page;
-  auto writePage = [&out](const ogg_page& p) {
-    out.insert(out.end(), p.header, p.header + p.header_len);
-    out.insert(out.end(), p.body, p.body + p.body_len);
-  };
-  while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
-  const int total = static_cast<int>(seconds * kRate);
-  for (int done = 0; done <= total;) {
-    const int n = std::min(1024, total - done);
-    if (n > 0) {
-      float** buffer = vorbis_analysis_buffer(&dsp, n);
-      for (int i = 0; i < n; ++i) {
-        const double t = static_cast<double>(done + i) / kRate;
-        const double v = 0.2 * (std::sin(2 * M_PI * 262 * t) + std::sin(2 * M_PI * 330 * t) +
-                                std::sin(2 * M_PI * 392 * t));
-        buffer[0][i] = static_cast<float>(v);
-        buffer[1][i] = static_cast<float>(v * std::cos(t));
-      }
-    }
-    vorbis_analysis_wrote(&dsp, n);
-    done += n > 0 ? n : 1;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page) != 0) writePage(page);
-      }
-    }
+  const size_t frames = static_cast<size_t>(seconds * kRate);
+  std::vector<float> pcm(frames * 2);
+  for (size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double v =
+        0.2 * (std::sin(2 * M_PI * 262 * t) + std::sin(2 * M_PI * 330 * t) + std::sin(2 * M_PI * 392 * t));
+    pcm[2 * i] = static_cast<float>(v);
+    pcm[2 * i + 1] = static_cast<float>(v * std::cos(t));
   }
-  while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
+  std::vector<uint8_t> out;
+  EncodeOggVorbis(pcm.data(), frames, 2, kRate, 0.4f, 7, out);
   return out;
 }
 

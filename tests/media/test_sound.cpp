@@ -2,7 +2,6 @@
 // loops back to its loop point without a gap. Fixtures are made here: a WAV written by hand and an Ogg
 // Vorbis tone encoded with libvorbisenc.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <chrono>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "media/media.h"
 #include "media/media_testing.h"
 #include "media_fixture.h"
+#include "oggenc/ogg_encode.h"
 
 namespace {
 
@@ -43,55 +43,11 @@ std::vector<uint8_t> MakeWav(int millis) {
 
 // `seconds` of a 440 Hz tone, mono 44.1 kHz, as Ogg Vorbis.
 std::vector<uint8_t> MakeOgg(double seconds) {
+  std::vector<float> pcm(static_cast<size_t>(seconds * kRate));
+  for (size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * i / kRate));
   std::vector<uint8_t> out;
-  vorbis_info info;
-  vorbis_info_init(&info);
-  EXPECT_EQ(vorbis_encode_init_vbr(&info, 1, kRate, 0.3f), 0);
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_block block;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 1);
-  ogg_packet header, commentHeader, codeHeader;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentHeader);
-  ogg_stream_packetin(&stream, &codeHeader);
-  ogg_page page;
-  auto writePage = [&out](const ogg_page& p) {
-    out.insert(out.end(), p.header, p.header + p.header_len);
-    out.insert(out.end(), p.body, p.body + p.body_len);
-  };
-  while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
-  const int total = static_cast<int>(seconds * kRate);
-  for (int done = 0; done <= total;) {
-    const int n = std::min(1024, total - done);
-    if (n > 0) {
-      float** buffer = vorbis_analysis_buffer(&dsp, n);
-      for (int i = 0; i < n; ++i)
-        buffer[0][i] = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * (done + i) / kRate));
-    }
-    vorbis_analysis_wrote(&dsp, n);  // 0 marks the end
-    done += n > 0 ? n : 1;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page) != 0) writePage(page);
-      }
-    }
-  }
-  while (ogg_stream_flush(&stream, &page) != 0) writePage(page);
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
+  EXPECT_TRUE(EncodeOggVorbis(pcm.data(), pcm.size(), 1, kRate, 0.3f, 1, out));
   return out;
 }
 

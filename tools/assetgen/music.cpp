@@ -2,7 +2,6 @@
 // drums), rendered at 22050 Hz mono and encoded to Ogg Vorbis. A track is an intro that lasts exactly
 // its loop point, then a body that loops: notes ringing past the end are folded back onto the start of
 // the body, so the jump from the end to the loop point is seamless.
-#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "assetgen/generate.h"
 #include "assetgen/synth.h"
+#include "oggenc/ogg_encode.h"
 
 namespace {
 
@@ -264,65 +264,6 @@ std::vector<float> Compose(const Song& song, const AssetEntry& entry, double* be
   return tr.Finish(*loopStart, end);
 }
 
-bool EncodeOgg(const std::vector<float>& pcm, uint32_t serial, std::vector<uint8_t>& out) {
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, kSampleRate, 0.1f) != 0) {
-    vorbis_info_clear(&vi);
-    return false;
-  }
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, int(serial));  // a fixed serial keeps the file byte-for-byte stable
-  ogg_packet header, comment, code;
-  vorbis_analysis_headerout(&vd, &vc, &header, &comment, &code);
-  ogg_stream_packetin(&os, &header);
-  ogg_stream_packetin(&os, &comment);
-  ogg_stream_packetin(&os, &code);
-  ogg_page og;
-  auto emit = [&] {
-    out.insert(out.end(), og.header, og.header + og.header_len);
-    out.insert(out.end(), og.body, og.body + og.body_len);
-  };
-  while (ogg_stream_flush(&os, &og) != 0) emit();
-  size_t pos = 0;
-  bool eos = false;
-  while (!eos) {
-    const size_t chunk = std::min<size_t>(2048, pcm.size() - pos);
-    if (chunk == 0) {
-      vorbis_analysis_wrote(&vd, 0);
-    } else {
-      float** buffer = vorbis_analysis_buffer(&vd, int(chunk));
-      std::memcpy(buffer[0], pcm.data() + pos, chunk * sizeof(float));
-      vorbis_analysis_wrote(&vd, int(chunk));
-      pos += chunk;
-    }
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
-      ogg_packet op;
-      while (vorbis_bitrate_flushpacket(&vd, &op)) {
-        ogg_stream_packetin(&os, &op);
-        while (!eos && ogg_stream_pageout(&os, &og) != 0) {
-          emit();
-          if (ogg_page_eos(&og)) eos = true;
-        }
-      }
-    }
-  }
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  return true;
-}
-
 }  // namespace
 
 uint64_t HashNameForSeed(const char* name) {
@@ -343,7 +284,7 @@ bool MakeMusic(const AssetEntry& entry, std::vector<uint8_t>& ogg) {
     size_t loopStart;
     std::vector<float> pcm = Compose(song, entry, &beat, &loopStart);
     Normalise(pcm, 0.85);
-    return EncodeOgg(pcm, 0x504C4D00u + uint32_t(i), ogg);
+    return EncodeOggVorbis(pcm.data(), pcm.size(), 1, kSampleRate, 0.1f, int(0x504C4D00u + uint32_t(i)), ogg);
   }
   return false;
 }
