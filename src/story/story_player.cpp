@@ -23,9 +23,10 @@ struct PortraitTableInit {
   }
 } portraitTableInit;
 
-// The story pictures that exist: four backgrounds, three characters with three expressions each.
-constexpr int kBackgroundsMade = 4;
-constexpr int kCharactersMade = 3;
+// The story pictures that exist: nine backgrounds, nine characters (the heroine, the fox, the lamp keeper
+// and the six bosses) with three expressions each.
+constexpr int kBackgroundsMade = 9;
+constexpr int kCharactersMade = 9;
 constexpr int kExpressionsMade = 3;
 
 // The end marker line, or past the table: nothing further may be read.

@@ -138,3 +138,6 @@ void FallingSnow(cairo_t* cr, double w, double h, Rng& rng, int count, double al
 void DrawHeroineFigure(cairo_t* cr, double cx, double footY, double scale, int mood);
 // A half-length portrait of the heroine filling w x h; expression 0 calm, 1 happy, 2 worried.
 void DrawHeroinePortrait(cairo_t* cr, double w, double h, int expression);
+// A half-length portrait of a rival filling w x h: 0 drosk, 1 pettra, 2 mullo, 3 sarvo, 4 tobel, 5 benno;
+// expression 0 calm, 1 happy, 2 worried.
+void DrawRivalPortrait(cairo_t* cr, double w, double h, int rival, int expression);

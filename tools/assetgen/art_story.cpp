@@ -1,6 +1,6 @@
-// Story scene pictures, named by this game: backgrounds bg0..bg3, portraits chC_E (character C:
-// 0 Rim the heroine, 1 Haku the snow fox, 2 Nord the old lamp keeper; expression E: 0 calm, 1 happy,
-// 2 worried) and the speakers' name plates nameC.
+// Story scene pictures, named by this game: backgrounds bg0..bg8, portraits chC_E (character C:
+// 0 Rim the heroine, 1 Haku the snow fox, 2 Nord the old lamp keeper, 3..8 the six bosses; expression E:
+// 0 calm, 1 happy, 2 worried) and the speakers' name plates nameC.
 #include <cmath>
 #include <cstdlib>
 
@@ -27,6 +27,27 @@ void TextBoxShade(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The heroine's village: five snow-roofed houses, their windows lit at night.
+void VillageHouses(cairo_t* cr, Rgb wall, bool lit) {
+  for (int i = 0; i < 5; ++i) {
+    const double x = 80 + i * 150, y = 330 + (i % 2) * 20;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + 50, y - 40);
+    cairo_line_to(cr, x + 100, y);
+    cairo_close_path(cr);
+    SetColor(cr, pal::kSnow);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + 10, y, 80, 60);
+    SetColor(cr, wall);
+    cairo_fill(cr);
+    if (!lit) continue;
+    Glow(cr, x + 50, y + 28, 26, pal::kAmber, 0.5);
+    cairo_rectangle(cr, x + 40, y + 18, 20, 20);
+    SetColor(cr, pal::kAmber);
+    cairo_fill(cr);
+  }
+}
+
 void PaintBackground(PaintJob& j) {
   cairo_t* cr = j.cr;
   const int n = std::atoi(j.stem.c_str());
@@ -34,22 +55,7 @@ void PaintBackground(PaintJob& j) {
     case 0:  // the village at night, warm windows
       NightSky(cr, 800, 600, j.rng, 1.0);
       SnowHills(cr, 800, 600, 420, 30, Mix(pal::kDeep, pal::kBlue, 0.3), 800, 0.7);
-      for (int i = 0; i < 5; ++i) {
-        const double x = 80 + i * 150, y = 330 + (i % 2) * 20;
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 50, y - 40);
-        cairo_line_to(cr, x + 100, y);
-        cairo_close_path(cr);
-        SetColor(cr, pal::kSnow);
-        cairo_fill(cr);
-        cairo_rectangle(cr, x + 10, y, 80, 60);
-        SetColor(cr, {0.45, 0.32, 0.3});
-        cairo_fill(cr);
-        Glow(cr, x + 50, y + 28, 26, pal::kAmber, 0.5);
-        cairo_rectangle(cr, x + 40, y + 18, 20, 20);
-        SetColor(cr, pal::kAmber);
-        cairo_fill(cr);
-      }
+      VillageHouses(cr, {0.45, 0.32, 0.3}, true);
       break;
     case 1:  // the forest path
       VerticalGradient(cr, 0, 0, 800, 600, pal::kNavy, Mix(pal::kViolet, pal::kCoral, 0.3));
@@ -78,6 +84,80 @@ void PaintBackground(PaintJob& j) {
         cairo_fill(cr);
       }
       Glow(cr, 400, 300, 220, pal::kCyan, 0.2);
+      break;
+    case 4:  // the frozen lake under the aurora
+      NightSky(cr, 800, 600, j.rng, 1.2);
+      Aurora(cr, 800, 600, 130, 36, j.rng, 0.8);
+      SnowHills(cr, 800, 600, 330, 40, Mix(pal::kDeep, pal::kNavy, 0.4), 800, 2.3);
+      VerticalGradient(cr, 0, 360, 800, 240, Mix(pal::kIce, pal::kSky, 0.5),
+                       Mix(pal::kDeep, pal::kCyan, 0.3));
+      for (int i = 0; i < 9; ++i) {  // cracks and glints on the ice
+        const double x = j.rng.Range(0, 800), y = j.rng.Range(380, 470);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + j.rng.Range(-60, 60), y + j.rng.Range(6, 20));
+        cairo_set_line_width(cr, 1.5);
+        SetColor(cr, pal::kSnow, 0.7);
+        cairo_stroke(cr);
+        Sparkle(cr, x, y, 6, pal::kWhite, 0.8);
+      }
+      break;
+    case 5:  // the bright mountain slopes by day
+      VerticalGradient(cr, 0, 0, 800, 600, pal::kSky, Mix(pal::kIce, pal::kWhite, 0.5));
+      SnowHills(cr, 800, 600, 260, 90, Mix(pal::kSky, pal::kSnow, 0.5), 800, 0.4);
+      SnowHills(cr, 800, 600, 360, 50, pal::kSnow, 400, 1.7);
+      Glow(cr, 640, 90, 70, pal::kWhite, 0.9);
+      FallingSnow(cr, 800, 600, j.rng, 40, 0.5);
+      break;
+    case 6:  // the glacier fortress at sunset
+      VerticalGradient(cr, 0, 0, 800, 600, Mix(pal::kViolet, pal::kNavy, 0.3), pal::kCoral);
+      Glow(cr, 400, 380, 160, pal::kAmber, 0.6);
+      for (int i = 0; i < 5; ++i) {  // towers of blue ice
+        const double x = 110 + i * 145, h = 170 + (i % 2) * 70;
+        cairo_rectangle(cr, x - 40, 430 - h, 80, h);
+        SetColor(cr, Mix(pal::kIce, pal::kBlue, 0.45));
+        cairo_fill(cr);
+        cairo_move_to(cr, x - 48, 430 - h);
+        cairo_line_to(cr, x, 430 - h - 60);
+        cairo_line_to(cr, x + 48, 430 - h);
+        cairo_close_path(cr);
+        SetColor(cr, Mix(pal::kIce, pal::kSnow, 0.4));
+        cairo_fill(cr);
+        cairo_rectangle(cr, x - 10, 430 - h + 40, 20, 30);
+        SetColor(cr, pal::kAmber, 0.8);
+        cairo_fill(cr);
+      }
+      SnowHills(cr, 800, 600, 430, 20, Mix(pal::kDeep, pal::kViolet, 0.4), 800, 3.1);
+      break;
+    case 7:  // the storm on the summit
+      VerticalGradient(cr, 0, 0, 800, 600, pal::kInk, Mix(pal::kViolet, pal::kNavy, 0.5));
+      for (int i = 0; i < 6; ++i) {  // cloud bands
+        EllipsePath(cr, j.rng.Range(0, 800), j.rng.Range(40, 300), j.rng.Range(160, 300), 40);
+        SetColor(cr, Mix(pal::kStone, pal::kViolet, 0.3), 0.5);
+        cairo_fill(cr);
+      }
+      cairo_move_to(cr, 520, 0);  // a lightning fork
+      cairo_line_to(cr, 490, 120);
+      cairo_line_to(cr, 530, 130);
+      cairo_line_to(cr, 480, 280);
+      cairo_set_line_width(cr, 5);
+      SetColor(cr, pal::kWhite, 0.9);
+      cairo_stroke(cr);
+      Glow(cr, 500, 150, 90, pal::kViolet, 0.5);
+      cairo_move_to(cr, 100, 600);
+      cairo_line_to(cr, 380, 300);
+      cairo_line_to(cr, 700, 600);
+      cairo_close_path(cr);
+      SetColor(cr, Mix(pal::kDeep, pal::kInk, 0.4));
+      cairo_fill(cr);
+      FallingSnow(cr, 800, 600, j.rng, 220, 0.8);
+      break;
+    case 8:  // the village at dawn
+      VerticalGradient(cr, 0, 0, 800, 600, pal::kSky, Mix(pal::kRose, pal::kAmber, 0.4));
+      Glow(cr, 400, 420, 200, pal::kAmber, 0.6);
+      SnowHills(cr, 800, 600, 420, 30, pal::kSnow, 800, 0.7);
+      VillageHouses(cr, {0.55, 0.4, 0.36}, false);
+      Glow(cr, 400, 60, 40, pal::kAmber, 0.9);  // the lamp shining again on the far summit
+      Snowflake(cr, 400, 60, 12, 2, pal::kWhite);
       break;
     default:  // the lamp on the summit under the aurora
       NightSky(cr, 800, 600, j.rng, 1.4);
@@ -201,13 +281,19 @@ void Keeper(cairo_t* cr, double w, double h, int e) {
 void PaintPortrait(PaintJob& j) {
   const int c = j.stem[0] - '0', e = j.stem[2] - '0';
   const double w = j.entry.width, h = j.entry.height;
-  if (c == 0) DrawHeroinePortrait(j.cr, w, h, e);
+  if (c == 0) {  // she stands on the left of a page, turned towards whoever speaks with her
+    cairo_translate(j.cr, w, 0);
+    cairo_scale(j.cr, -1, 1);
+    DrawHeroinePortrait(j.cr, w, h, e);
+  }
   if (c == 1) Fox(j.cr, w, h, e);
   if (c == 2) Keeper(j.cr, w, h, e);
+  if (c >= 3) DrawRivalPortrait(j.cr, w, h, c - 3, e);
 }
 
 void PaintNamePlate(PaintJob& j) {
-  static const char* const kNames[] = {"リム", "ハク", "ノルド"};
+  static const char* const kNames[] = {"リム",   "ハク",     "ノルド",   "ドロスク", "ペトラ",
+                                       "ムーロ", "サルヴォ", "トーベル", "ベンノ"};
   cairo_t* cr = j.cr;
   RoundRect(cr, 3, 3, j.entry.width - 6, j.entry.height - 6, 12);
   FillStroke(cr, pal::kNavy, pal::kAmber, 3, 0.92);
@@ -216,7 +302,7 @@ void PaintNamePlate(PaintJob& j) {
   st.fill = pal::kWhite;
   st.fill2 = pal::kIce;
   st.gradient = true;
-  LabelImage(cr, j.entry.width, j.entry.height, kNames[std::atoi(j.stem.c_str()) % 3], st);
+  LabelImage(cr, j.entry.width, j.entry.height, kNames[std::atoi(j.stem.c_str()) % 9], st);
 }
 
 const Painter kPainters[] = {

@@ -5,9 +5,9 @@
 namespace {
 
 // Images hold PNG data whatever their ending. Sheets: columns x rows frames of frameW x frameH.
-// Story pictures (dat/img/adv/) are ours to name: bg0..bg3 backgrounds, chC_E portraits of character C
-// (0 the heroine Rim, 1 the snow fox Haku, 2 Nord the old lamp keeper) with expression E (0 calm, 1 happy, 2
-// worried), nameC plates.
+// Story pictures (dat/img/adv/) are ours to name: bg0..bg8 backgrounds, chC_E portraits of character C
+// (0 the heroine Rim, 1 the snow fox Haku, 2 Nord the old lamp keeper, 3..8 the bosses drosk, pettra,
+// mullo, sarvo, tobel and benno) with expression E (0 calm, 1 happy, 2 worried), nameC plates.
 constexpr AssetEntry kManifest[] = {
     {"dat/img/title/zl00.dat", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/back/ed_a.img", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
@@ -299,6 +299,11 @@ constexpr AssetEntry kManifest[] = {
     {"dat/img/adv/bg1.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/bg2.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/bg3.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/bg4.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/bg5.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/bg6.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/bg7.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/bg8.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/ch0_0.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/ch0_1.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/ch0_2.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
@@ -308,9 +313,33 @@ constexpr AssetEntry kManifest[] = {
     {"dat/img/adv/ch2_0.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/ch2_1.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/ch2_2.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch3_0.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch3_1.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch3_2.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch4_0.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch4_1.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch4_2.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch5_0.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch5_1.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch5_2.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch6_0.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch6_1.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch6_2.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch7_0.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch7_1.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch7_2.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch8_0.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch8_1.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/ch8_2.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/name0.png", AssetKind::Image, 220, 48, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/name1.png", AssetKind::Image, 220, 48, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/name2.png", AssetKind::Image, 220, 48, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/name3.png", AssetKind::Image, 220, 48, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/name4.png", AssetKind::Image, 220, 48, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/name5.png", AssetKind::Image, 220, 48, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/name6.png", AssetKind::Image, 220, 48, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/name7.png", AssetKind::Image, 220, 48, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/name8.png", AssetKind::Image, 220, 48, 0, 0, 0, 0, 0, 0},
     {"dat/se/c_at.wav", AssetKind::Sound, 0, 0, 0, 0, 0, 0, 0, 0},
     {"dat/se/cjump.wav", AssetKind::Sound, 0, 0, 0, 0, 0, 0, 0, 0},
     {"dat/se/cdamage.wav", AssetKind::Sound, 0, 0, 0, 0, 0, 0, 0, 0},
