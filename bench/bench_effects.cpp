@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "bench_support.h"
+#include "core/stage_run.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "stage/block.h"
-#include "stage/stage_run.h"
 
 namespace {
 

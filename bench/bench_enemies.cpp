@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "bench_support.h"
+#include "core/stage_run.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "stage/block.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "core/input.h"
+#include "core/stage_run.h"
 #include "media/media.h"
 #include "player/player.h"
-#include "shell/input.h"
+#include "scenes/stage_scene.h"
 #include "shell/scene.h"
 #include "stage/block.h"
 #include "stage/block_map.h"
-#include "stage/stage_run.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <string>
 
+#include "core/stage_run.h"
 #include "enemies/placements.h"
 #include "frontend/options.h"
 #include "frontend/ranking.h"
 #include "frontend/stage_select.h"
 #include "media/media.h"
 #include "stage/block_map.h"
-#include "stage/stage_run.h"
 #include "story/story.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
 #include "media/media.h"
-#include "shell/input.h"
-#include "shell/scene.h"
-#include "stage/stage_run.h"
 
 int BgmHandle;
 int MusicState;

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
+#include "core/input.h"
 #include "media/media.h"
-#include "shell/input.h"
 
 int SeHandle[kSoundSlots];
 SoundRequest SeRequest[kSoundSlots];

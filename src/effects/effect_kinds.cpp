@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "core/geometry.h"
+#include "core/stage_run.h"
 #include "effects/boss_link.h"
 #include "effects/effects.h"
 #include "media/media.h"
-#include "player/geometry.h"
 #include "player/player.h"
-#include "stage/stage_run.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/stage_run.h"
 #include "effects/effect_kinds.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "media/media.h"
-#include "stage/stage_run.h"
 
 EffectObject Effects[kEffectCapacity];
 

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "audio/sound.h"
+#include "core/stage_run.h"
 #include "effects/boss_link.h"
 #include "effects/effects.h"
 #include "media/media.h"
 #include "player/player.h"
-#include "stage/stage_run.h"
 
 Emitter Emitters[kEmitterCapacity];
 DeathBurst DeathBursts[kDeathBurstCapacity];

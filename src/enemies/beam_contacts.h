@@ -2,9 +2,9 @@
 // those few instead of the whole effect pool. Order is pool order, so "first" keeps its meaning; a
 // particle freed during the pass is skipped by checking `active` again.
 #pragma once
+#include "core/box_overlap.h"
+#include "core/geometry.h"
 #include "effects/effects.h"
-#include "enemies/box_overlap.h"
-#include "player/geometry.h"
 
 struct BeamParticles {
   int count = 0;

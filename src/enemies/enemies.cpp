@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "audio/sound.h"
+#include "core/box_overlap.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/beam_contacts.h"
-#include "enemies/box_overlap.h"
 #include "enemies/enemy.h"
 #include "media/media.h"
 #include "player/player.h"

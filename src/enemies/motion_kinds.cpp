@@ -3,11 +3,11 @@
 // from the enemy's motion timer.
 #include <cmath>
 
+#include "core/stage_run.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "stage/block.h"
 #include "stage/collision.h"
-#include "stage/stage_run.h"
 
 namespace {
 

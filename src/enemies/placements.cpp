@@ -8,8 +8,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "core/stage_run.h"
 #include "media/media.h"
-#include "stage/stage_run.h"
 
 EnemyPlacement EnemyPlacementTable[kEnemyPlacements];
 int EnemyImages[kEnemyImageSets][kEnemyFrames];

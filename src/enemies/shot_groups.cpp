@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/stage_run.h"
 #include "effects/effects.h"
 #include "enemies/beam_contacts.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
-#include "stage/stage_run.h"
 
 EnemyShotGroup EnemyShotGroupTable[kEnemyShotGroups];
 int EnemyShotGroupsEnd = 0;

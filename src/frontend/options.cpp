@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/scene.h"
 #include "frontend/text_fields.h"
 #include "frontend/title.h"
 #include "media/media.h"
-#include "shell/input.h"
-#include "shell/scene.h"
 
 KeyConfigEditRecord KeyConfigEdit;
 int OptionsCursor;

@@ -2,11 +2,11 @@
 #include "frontend/pause.h"
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
 #include "media/media.h"
 #include "player/player.h"
-#include "shell/input.h"
-#include "shell/scene.h"
-#include "stage/stage_run.h"
 
 int PauseCapture = -1;
 int StagePauseCursor, BossPauseCursor;

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "audio/sound.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
+#include "draw/digits.h"
 #include "frontend/text_fields.h"
 #include "media/media.h"
-#include "player/digits.h"
 #include "player/player_images.h"
-#include "shell/scene.h"
-#include "stage/stage_run.h"
 
 int RankTable[kRankStages][kRankPlaces];
 int NewPlace = kRankPlaces;

@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
+#include "draw/digits.h"
 #include "frontend/ranking.h"
 #include "frontend/text_fields.h"
 #include "media/media.h"
-#include "player/digits.h"
-#include "shell/input.h"
-#include "shell/scene.h"
-#include "stage/stage_run.h"
 
 int UnlockFlags[kSelectStages];
 int SelectCursor;

@@ -2,11 +2,11 @@
 #include "frontend/title.h"
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
 #include "effects/effects.h"
 #include "media/media.h"
-#include "shell/input.h"
-#include "shell/scene.h"
-#include "stage/stage_run.h"
 
 int TitleCursor;
 int TitlePhase;

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "player/geometry.h"
+#include "core/geometry.h"
 
 // Player states.
 enum PlayerState {
@@ -43,6 +43,9 @@ struct PlayerRecord {
 };
 extern PlayerRecord Player;
 
+// Her record for a new run, and for a new stage or boss area.
+void ResetHeroForRun();
+void ResetHeroForStage();
 // One frame of the heroine (stage play, boss fight, boss defeat).
 void UpdatePlayer();
 // One frame of the fade to black (SceneTimer is its counter, Brightness its level).

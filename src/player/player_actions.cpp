@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "core/geometry.h"
+#include "core/input.h"
 #include "effects/effects.h"
 #include "media/media.h"
-#include "player/geometry.h"
 #include "player/player.h"
-#include "shell/input.h"
 #include "stage/ice_blocks.h"
 
 IceBeamRecord IceBeam;

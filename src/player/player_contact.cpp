@@ -2,10 +2,10 @@
 // platforms, the grid), then the ceiling, the floor with slopes and landing, the wall and the map's sides.
 #include <cmath>
 
+#include "core/stage_run.h"
 #include "player/player.h"
 #include "player/player_steps.h"
 #include "stage/collision.h"
-#include "stage/stage_run.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // What hurts the heroine: enemies, bullets, the boss and spikes; being crushed between cells; falling out
 // of the stage or running out of time; and the dying sequence that restarts the stage.
 #include "audio/sound.h"
+#include "bosses/boss_seam.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/enemy.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "player/player_steps.h"
-#include "shell/scene.h"
-#include "stage/boss_seam.h"
 #include "stage/collision.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
 
 namespace {
 

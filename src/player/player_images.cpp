@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "media/media.h"
-#include "player/draw_stage.h"
 
 namespace {
 

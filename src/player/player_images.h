@@ -33,3 +33,6 @@ struct HudImageSet {
 
 extern PlayerImageSet PlayerImages;
 extern HudImageSet HudImages;
+
+// Boot: loads every sheet and HUD image.
+void LoadPlayerImages();

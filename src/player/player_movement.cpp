@@ -3,16 +3,19 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
 #include "effects/effects.h"
 #include "player/player.h"
 #include "player/player_actions.h"
 #include "player/player_steps.h"
-#include "shell/input.h"
 #include "stage/collision.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
 
 PlayerRecord Player;
+
+int HeroLivesLeft() { return Player.lives; }
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The main loop: one pass is one frame (input, scene step, wait, present).
 #include "shell/main_loop.h"
 
+#include "core/input.h"
 #include "media/media.h"
 #include "shell/frame_pacer.h"
-#include "shell/input.h"
 #include "shell/scene.h"
 
 namespace {

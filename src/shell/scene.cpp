@@ -2,29 +2,25 @@
 #include "shell/scene.h"
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/stage_run.h"
+#include "draw/draw_stage.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/enemy_images.h"
+#include "frontend/gallery.h"
 #include "frontend/options.h"
 #include "frontend/pause.h"
 #include "frontend/ranking.h"
 #include "frontend/stage_select.h"
 #include "frontend/title.h"
 #include "media/media.h"
-#include "player/draw_stage.h"
 #include "player/player.h"
-#include "shell/gallery.h"
-#include "shell/input.h"
+#include "player/player_images.h"
+#include "scenes/stage_scene.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
+#include "stage/stage_tables.h"
 #include "story/story.h"
-
-int GameState;
-int SceneTimer;
-int Brightness;
-int FontSmall = -1, FontMedium = -1, FontLarge = -1;
-unsigned ColorWhite, ColorRed, ColorGreen, ColorNearBlack;
-bool ExitRequested;
 
 namespace {
 
@@ -133,9 +129,6 @@ const SceneRow kScenes[] = {
 static_assert(sizeof(kScenes) / sizeof(kScenes[0]) == 44, "one row per scene state 0..43");
 
 }  // namespace
-
-// The heroine's lives, read when the run decides whether stage 6 follows.
-int HeroLivesLeft() { return Player.lives; }
 
 void RunScene() {
   ClearSoundRequests();

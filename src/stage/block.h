@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "player/geometry.h"
+#include "core/geometry.h"
 
 // Cell kinds (the `kind` field).
 enum BlockKind {

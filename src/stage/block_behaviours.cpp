@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "core/stage_run.h"
 #include "player/player.h"
 #include "stage/block.h"
 #include "stage/ice_blocks.h"
 #include "stage/sleds.h"
-#include "stage/stage_run.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/stage_run.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "stage/block.h"
-#include "stage/stage_run.h"
 
 namespace {
 

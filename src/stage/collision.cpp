@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "core/stage_run.h"
 #include "player/player.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Contact queries: circles tested against the segments of blocks, answering at most one floor, one wall
 // and one ceiling segment each (the first in scan order).
 #pragma once
-#include "player/geometry.h"
+#include "core/geometry.h"
 #include "stage/block.h"
 
 using Probe = Circle;

@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/stage_run.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "media/media.h"
 #include "player/player.h"
-#include "shell/input.h"
 #include "stage/collision.h"
-#include "stage/stage_run.h"
 
 Block IceBlocks[kIceBlocks];
 int IceBlockImages[2] = {-1, -1};

@@ -1,7 +1,7 @@
 // Ice blocks against the world: small blocks break breakable cells, shatter on hard ground and ice the
 // enemies they touch; big blocks ice enemies without growing the chain and stop enemy bullets.
+#include "core/box_overlap.h"
 #include "effects/effects.h"
-#include "enemies/box_overlap.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "stage/collision.h"

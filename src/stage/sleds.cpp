@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "core/geometry.h"
+#include "core/input.h"
 #include "media/media.h"
-#include "player/geometry.h"
 #include "player/player.h"
-#include "shell/input.h"
 #include "stage/collision.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "audio/sound.h"
+#include "bosses/boss_seam.h"
+#include "core/stage_run.h"
 #include "media/media.h"
 #include "player/player.h"
-#include "stage/boss_seam.h"
-#include "stage/stage_run.h"
 
 int BackgroundImages[kBackgroundImageCount] = {-1, -1, -1, -1};
 int BlockImages[kBlockImageCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,

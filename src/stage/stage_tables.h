@@ -17,3 +17,6 @@ extern const StageRoutine StageRoutines[4][kStageCount];
 
 // Runs column `column` for the current StageIndex (an index outside 0..5 runs nothing).
 void RunStageRoutine(int column);
+
+// Boot: loads stage 1's images (the first entry of the per-stage image loaders).
+void LoadBootStageImages();

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
 #include "media/media.h"
-#include "shell/input.h"
-#include "shell/scene.h"
-#include "stage/stage_run.h"
 #include "story/shift_jis.h"
 #include "story/story.h"
 

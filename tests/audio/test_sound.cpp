@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound.h"
+#include "core/stage_run.h"
 #include "media/media.h"
 #include "shell/scene.h"
-#include "stage/stage_run.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "audio/sound.h"
+#include "core/stage_run.h"
 #include "effects/boss_link.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "stage/block.h"
-#include "stage/stage_run.h"
 
 class EffectsTest : public ::testing::Test {
  protected:

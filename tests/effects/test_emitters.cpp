@@ -64,7 +64,9 @@ TEST_F(EmitterTest, EffectsMadeByEmittersAndBurstsStartAgingNextFrame) {
   UpdateObjectPools();
   EXPECT_EQ(Live(), 4);  // two orbs, the flash and the first snowflake
   for (const EffectObject& e : Effects) {
-    if (e.active) EXPECT_EQ(e.age, 0);
+    if (e.active) {
+      EXPECT_EQ(e.age, 0);
+    }
   }
 }
 

@@ -9,15 +9,15 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/stage_run.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
-#include "shell/input.h"
 #include "stage/block.h"
 #include "stage/block_map.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
 #include "support/headless.h"
 
 class EnemyWorld : public ::testing::Test {

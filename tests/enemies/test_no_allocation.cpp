@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <new>
 
+#include "core/stage_run.h"
 #include "media/media.h"
 #include "replay/input_script.h"
 #include "shell/main_loop.h"
 #include "shell/scene.h"
-#include "stage/stage_run.h"
 #include "support/headless.h"
 #include "support/replay_run.h"
 

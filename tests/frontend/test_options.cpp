@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/input.h"
 #include "frontend/options.h"
-#include "shell/input.h"
 #include "shell/scene.h"
 #include "support/headless.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "audio/sound.h"
+#include "core/stage_run.h"
+#include "draw/digits.h"
 #include "frontend/ranking.h"
-#include "player/digits.h"
 #include "shell/scene.h"
-#include "stage/stage_run.h"
 #include "support/headless.h"
 
 namespace {
@@ -163,8 +163,12 @@ TEST_F(ClearSequence, EntersTheTimeOnceSavesAndEndsAfter700Frames) {
   for (int t = 1; t < 700; ++t) {
     ASSERT_EQ(GameState, 22) << t;
     Frame();
-    if (t == 60 || t == 100) EXPECT_EQ(SeRequest[kSeFreeze].requested, 1) << t;
-    if (t == 61 || t == 101) EXPECT_EQ(SeRequest[kSeFreeze].requested, 0) << t;
+    if (t == 60 || t == 100) {
+      EXPECT_EQ(SeRequest[kSeFreeze].requested, 1) << t;
+    }
+    if (t == 61 || t == 101) {
+      EXPECT_EQ(SeRequest[kSeFreeze].requested, 0) << t;
+    }
   }
   EXPECT_EQ(GameState, 37);
   EXPECT_EQ(SceneTimer, 0);

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "core/input.h"
+#include "core/stage_run.h"
 #include "frontend/options.h"
 #include "frontend/stage_select.h"
-#include "shell/input.h"
 #include "shell/scene.h"
-#include "stage/stage_run.h"
 #include "support/headless.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "audio/sound.h"
+#include "core/input.h"
 #include "effects/effects.h"
 #include "frontend/options.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "player/player_actions.h"
-#include "shell/input.h"
 #include "stage/ice_blocks.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "player/player.h"
 #include "player/player_steps.h"
 #include "stage/stage_fixture.h"
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "core/input.h"
+#include "core/stage_run.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
-#include "shell/input.h"
 #include "shell/scene.h"
 #include "stage/block.h"
 #include "stage/block_map.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
 #include "support/headless.h"
 
 class StageWorld : public ::testing::Test {

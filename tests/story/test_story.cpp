@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/input.h"
+#include "core/input.h"
 #include "shell/scene.h"
 #include "story/shift_jis.h"
 #include "story/story.h"

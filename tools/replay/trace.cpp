@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "audio/sound.h"
+#include "core/stage_run.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
@@ -9,7 +10,6 @@
 #include "shell/scene.h"
 #include "stage/block.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
 
 const char* const kTraceColumns[] = {
     "frame",      "GameState",   "SceneTimer", "Brightness", "StageIndex", "FrameCount",

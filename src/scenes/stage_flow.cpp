@@ -1,25 +1,24 @@
 // Stage flow: the start and restart of a stage attempt, one frame of stage play with its fixed call
 // order, the camera, the countdown and the goal test.
 #include "audio/sound.h"
+#include "bosses/boss_seam.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
+#include "draw/draw_stage.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/enemy.h"
 #include "frontend/stage_select.h"
 #include "media/media.h"
-#include "player/draw_stage.h"
 #include "player/player.h"
 #include "player/player_actions.h"
-#include "shell/input.h"
-#include "shell/scene.h"
+#include "scenes/stage_scene.h"
 #include "stage/block.h"
 #include "stage/block_map.h"
-#include "stage/boss_seam.h"
 #include "stage/ice_blocks.h"
 #include "stage/sleds.h"
-#include "stage/stage_run.h"
 #include "stage/stage_tables.h"
-
-StageRunRecord StageRun;
 
 namespace {
 

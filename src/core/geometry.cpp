@@ -1,6 +1,6 @@
 // Geometry shared across the game. The float conversions are deliberate: contacts at the very edge of a
 // segment are decided at single precision.
-#include "player/geometry.h"
+#include "core/geometry.h"
 
 #include <cmath>
 

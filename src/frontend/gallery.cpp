@@ -1,9 +1,9 @@
 // The picture gallery: three ending pictures behind unlock flags, and a return item.
-#include "shell/gallery.h"
+#include "frontend/gallery.h"
 
+#include "core/input.h"
+#include "core/scene.h"
 #include "media/media.h"
-#include "shell/input.h"
-#include "shell/scene.h"
 
 int GalleryUnlocked[3];
 int GalleryCursor;

@@ -1,5 +1,5 @@
 // Held-frame counters for the keyboard and the joypad, and the merge through the key configuration.
-#include "shell/input.h"
+#include "core/input.h"
 
 #include "media/media.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "player/geometry.h"
+#include "core/geometry.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "core/stage_run.h"
+#include "draw/draw_stage.h"
+#include "draw/stage_layers.h"
 #include "effects/emitters.h"
-#include "player/draw_stage.h"
 #include "player/player.h"
-#include "player/stage_layers.h"
-#include "stage/stage_run.h"
 #include "support/headless.h"
 
 namespace {

@@ -22,18 +22,3 @@ struct StageRunRecord {
   uint8_t TimerRunning;
 };
 extern StageRunRecord StageRun;
-
-// Scene steps of the stage flow.
-void ResetHeroForRun();
-void ResetHeroForStage();
-void StartStage();          // state 19
-void RestartStage();        // state 20
-void UpdateStagePlay();     // state 21
-void StartBossArea();       // state 24
-void UpdateBossFight();     // state 25
-void UpdateBossDefeated();  // state 28
-// Boot: loads stage 1's images (the first entry of the per-stage image loaders).
-void LoadBootStageImages();
-// The camera follow step and the goal test of a stage-play frame.
-void FollowCamera();
-void CheckGoal();

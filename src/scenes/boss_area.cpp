@@ -1,18 +1,19 @@
 // The boss-area steps: its start, one frame of the fight, and the scene after the boss's defeat.
 // No transition of this edition enters them; they are kept complete for the boss fights.
+#include "bosses/boss_seam.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
+#include "draw/draw_stage.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/enemy.h"
 #include "media/media.h"
-#include "player/draw_stage.h"
 #include "player/player.h"
 #include "player/player_actions.h"
-#include "shell/scene.h"
+#include "scenes/stage_scene.h"
 #include "stage/block.h"
 #include "stage/block_map.h"
-#include "stage/boss_seam.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
 #include "stage/stage_tables.h"
 
 namespace {

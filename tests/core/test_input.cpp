@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/input.h"
 #include "frontend/options.h"
 #include "media/media.h"
-#include "shell/input.h"
 
 namespace {
 

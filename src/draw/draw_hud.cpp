@@ -1,10 +1,10 @@
 // The head-up display: health bar, face, time counter and gauge, lives.
+#include "core/stage_run.h"
+#include "draw/digits.h"
+#include "draw/stage_layers.h"
 #include "media/media.h"
-#include "player/digits.h"
 #include "player/player.h"
 #include "player/player_images.h"
-#include "player/stage_layers.h"
-#include "stage/stage_run.h"
 
 HudReadout LastHud;
 

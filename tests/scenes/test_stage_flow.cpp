@@ -4,8 +4,9 @@
 #include <string>
 
 #include "frontend/stage_select.h"
+#include "scenes/stage_scene.h"
+#include "stage/stage_fixture.h"
 #include "stage/stage_tables.h"
-#include "stage_fixture.h"
 #include "support/replay_run.h"
 
 namespace {

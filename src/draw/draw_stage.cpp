@@ -2,21 +2,21 @@
 //
 // Blend and filter modes are persistent states of the media layer: a step that sets one without
 // resetting it (a grid cell with its blend flag) leaves it in force for every later draw of the frame.
-#include "player/draw_stage.h"
+#include "draw/draw_stage.h"
 
 #include <initializer_list>
 
+#include "core/stage_run.h"
+#include "draw/stage_layers.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/enemy.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "player/player_images.h"
-#include "player/stage_layers.h"
 #include "stage/block.h"
 #include "stage/collision.h"
 #include "stage/ice_blocks.h"
-#include "stage/stage_run.h"
 #include "stage/stage_tables.h"
 
 StageDrawTrace LastStageDraw;

@@ -1,10 +1,10 @@
 // The heroine's sprite: the pose picks a sheet, her state timer the frame.
+#include "core/stage_run.h"
+#include "draw/stage_layers.h"
 #include "effects/emitters.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "player/player_images.h"
-#include "player/stage_layers.h"
-#include "stage/stage_run.h"
 
 PlayerSpriteReadout LastPlayerSprite;
 

@@ -1,4 +1,3 @@
 // The stage's fixed drawing order and the head-up display.
 #pragma once
 void DrawStageScene();
-void LoadPlayerImages();

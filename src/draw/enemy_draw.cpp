@@ -1,8 +1,8 @@
 // Drawing the enemies and their bullets: the stage scene calls these at their places in its order.
+#include "core/stage_run.h"
 #include "effects/emitters.h"
 #include "enemies/enemy.h"
 #include "media/media.h"
-#include "stage/stage_run.h"
 
 namespace {
 

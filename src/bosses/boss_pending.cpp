@@ -1,5 +1,5 @@
 // Placeholder boss framework until the bosses land: no boss, no bullets, nothing to draw.
-#include "stage/boss_seam.h"
+#include "bosses/boss_seam.h"
 
 namespace {
 bool FightLost = false;

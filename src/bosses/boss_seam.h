@@ -1,7 +1,7 @@
 // What the stage flow and the heroine need from the boss framework: clearing its tables, the per-stage
 // boss setup and images, the per-frame boss steps, the boss's position, and the hits it deals.
 #pragma once
-#include "player/geometry.h"
+#include "core/geometry.h"
 
 // Clears the boss record, the boss shot groups and the boss props.
 void ClearBossTables();

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "player/draw_stage.h"
+#include "core/stage_run.h"
+#include "draw/draw_stage.h"
+#include "draw/stage_layers.h"
 #include "player/player.h"
-#include "player/stage_layers.h"
-#include "stage/stage_run.h"
 #include "support/headless.h"
 
 namespace {

@@ -1,0 +1,19 @@
+// What every scene and every play file shares: the scene number, its timer, the fade level, the boot
+// fonts and colours, and the exit flag.
+#pragma once
+
+extern int GameState;
+extern int SceneTimer;
+extern int Brightness;
+
+// Fonts and colours made at boot.
+extern int FontSmall;   // size 20
+extern int FontMedium;  // size 25
+extern int FontLarge;   // size 50
+extern unsigned ColorWhite, ColorRed, ColorGreen, ColorNearBlack;
+
+// Set by the exit countdown when the process should end (the code to end with).
+extern bool ExitRequested;
+
+// The heroine's lives, read when the run decides whether stage 6 follows (kept with her record).
+int HeroLivesLeft();

@@ -1,0 +1,3 @@
+#include "core/stage_run.h"
+
+StageRunRecord StageRun;
