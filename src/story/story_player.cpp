@@ -127,9 +127,8 @@ void DrawStory() {
 }  // namespace
 
 void LoadStoryImages() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
+  // Once: again only when the pictures were missing or the media layer has started afresh since.
+  if (GetImageSize(StoryBackgrounds[0], nullptr, nullptr) == 0) return;
   char path[64];
   for (int b = 0; b < kBackgroundsMade; ++b) {
     snprintf(path, sizeof path, "dat/img/adv/bg%d.png", b);

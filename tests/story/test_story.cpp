@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "core/input.h"
-#include "shell/scene.h"
+#include "core/scene.h"
 #include "story/shift_jis.h"
 #include "story/story.h"
+#include "story/story_frame.h"
 #include "support/headless.h"
 
 namespace {
@@ -34,14 +35,7 @@ class StoryTest : public ::testing::Test {
   static void RestoreKeys() {
     for (int b = 0; b < kButtonCount; ++b) KeyConfig.entry[b] = kDefaultEntry[b];
   }
-  void Frame(std::initializer_list<int> keys = {}) {
-    unsigned char snapshot[256] = {};
-    for (int k : keys) snapshot[k] = 1;
-    SetScriptedInput(snapshot, 0, 0);
-    UpdateKeyCounts();
-    UpdatePadCounts();
-    PlayStory(19);
-  }
+  void Frame(std::initializer_list<int> keys = {}) { PlayStoryFrame(keys); }
 };
 
 TEST_F(StoryTest, ReadsColumnsAndSkipsComments) {

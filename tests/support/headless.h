@@ -41,10 +41,11 @@ class TempDataDir {
   std::filesystem::path path_;
 };
 
-// Starts the media layer headless, with a virtual clock, scripted input and a fixed seed.
-inline void StartHeadlessMedia(const TempDataDir& data, unsigned seed = 1) {
+// Starts the media layer headless over the dat/ tree `dataDir`, with a virtual clock, scripted input and
+// a fixed seed.
+inline void StartHeadlessMedia(const std::string& dataDir, unsigned seed = 1) {
   static std::string dir;  // the media layer keeps the pointer
-  dir = data.path().string();
+  dir = dataDir;
   MediaConfig config;
   config.video = VideoSource::Headless;
   config.clock = ClockSource::Virtual;
@@ -55,6 +56,9 @@ inline void StartHeadlessMedia(const TempDataDir& data, unsigned seed = 1) {
   ConfigureMedia(config);
   MediaInit();
   SetDrawTarget(kBackBuffer);
+}
+inline void StartHeadlessMedia(const TempDataDir& data, unsigned seed = 1) {
+  StartHeadlessMedia(data.path().string(), seed);
 }
 
 }  // namespace testing_support
