@@ -1,5 +1,6 @@
 // The heroine against floors, walls and ceilings: four contact queries (ice blocks, sleds, drifting
 // platforms, the grid), then the ceiling, the floor with slopes and landing, the wall and the map's sides.
+#include <algorithm>
 #include <cmath>
 
 #include "core/stage_run.h"
@@ -117,8 +118,16 @@ void GroundContact() {
     Player.airborne = 1;
   }
 
-  if (Player.x < 40 || Player.x > StageRun.MapWidth) {
-    Player.x -= Player.vx;
-    Player.vx = 0;
+  // The map's sides: outside [40, W] a speed that points out of the map is undone and stopped. A speed
+  // that points back in is kept, since this frame's walk has not moved her yet: undoing it would push
+  // her further out. Whatever happened before, she is kept inside [0, W].
+  const double width = StageRun.MapWidth;
+  if (Player.x < 40 || Player.x > width) {
+    const bool outward = Player.x < 40 ? Player.vx < 0 : Player.vx > 0;
+    if (outward) {
+      Player.x -= Player.vx;
+      Player.vx = 0;
+    }
+    Player.x = std::clamp(Player.x, 0.0, std::max(width, 0.0));
   }
 }

@@ -151,13 +151,47 @@ TEST_F(Movement, LandsOnTheGridOnlyWhileFallingButOnIceAtRest) {
 }
 
 TEST_F(Movement, MapSidesPutHerBack) {
+  // The flat map is 880 px wide. A speed out of the map is undone and stopped; a speed back in is kept
+  // for this frame's move; nothing leaves her outside [0, 880].
+  struct Case {
+    double x, vx, wantX, wantVx;
+  } const cases[] = {
+      {39.5, -3.5, 43, 0},     // walking into the left side
+      {39.5, 3.5, 39.5, 3.5},  // walking back in from it
+      {39.5, 0, 39.5, 0},      // resting just inside the bound
+      {40, -3.5, 40, -3.5},    // on the bound: not yet outside
+      {882, 3.5, 878.5, 0},    // walking into the right side
+      {882, -3.5, 880, -3.5},  // walking back in from it, within the map
+      {-12, 0, 0, 0},          // pushed beyond the left side
+      {-12, 5, 0, 5},          // and already heading back in
+      {900, 0, 880, 0},        // beyond the right side
+  };
   LoadFlat();
-  PlaceHeroine(39.5, 100);
-  Player.vx = -3.5;
-  Player.airborne = 1;
-  GroundContact();
-  EXPECT_EQ(Player.x, 43);
-  EXPECT_EQ(Player.vx, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    SCOPED_TRACE(c.vx);
+    PlaceHeroine(c.x, 100);
+    Player.vx = c.vx;
+    Player.airborne = 1;
+    GroundContact();
+    EXPECT_EQ(Player.x, c.wantX);
+    EXPECT_EQ(Player.vx, c.wantVx);
+  }
+}
+
+TEST_F(Movement, WalksBackFromTheLeftSide) {
+  LoadFlat();
+  Stand(60);
+  Frames(30, {kLeft});
+  EXPECT_GE(Player.x, 35);
+  EXPECT_LT(Player.x, 45);
+  double before = Player.x;
+  for (int i = 0; i < 20; ++i) {
+    Frame({kRight});
+    ASSERT_GT(Player.x, before) << "frame " << i;
+    before = Player.x;
+  }
+  EXPECT_EQ(Player.y, 210);
 }
 
 TEST_F(Movement, WallPushesAndTurnsHerAway) {
