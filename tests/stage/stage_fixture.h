@@ -14,6 +14,7 @@
 #include "stage/block_map.h"
 #include "stage/ice_blocks.h"
 #include "support/headless.h"
+#include "support/replay_run.h"
 
 class StageWorld : public ::testing::Test {
  protected:
@@ -43,6 +44,14 @@ class StageWorld : public ::testing::Test {
     StageRun.StageIndex = stage;
     StageRun.AreaIndex = area;
     return LoadBlockMap();
+  }
+  // Loads the map of (stage, area) that the game ships, as LoadMap does.
+  int LoadShippedMap(int stage, int area) {
+    const std::string path =
+        "dat/blockmat/b-st" + std::to_string(stage) + "-" + std::to_string(area) + ".map";
+    const std::string text = testing_support::ReadSourceFile(path);
+    EXPECT_FALSE(text.empty()) << path;
+    return LoadMap(text, stage, area);
   }
   void WriteMap(const std::string& text, int stage = 0, int area = 0) {
     data.Write("blockmat/b-st" + std::to_string(stage) + "-" + std::to_string(area) + ".map", text);

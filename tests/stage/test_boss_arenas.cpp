@@ -12,12 +12,9 @@ class BossArena : public StageWorld {
  protected:
   // Loads the shipped boss-area map of a stage (0-based).
   void LoadArena(int stage) {
-    const std::string path = "dat/blockmat/b-st" + std::to_string(stage) + "-1.map";
-    const std::string text = testing_support::ReadSourceFile(path);
-    ASSERT_FALSE(text.empty()) << path;
     StageRun.StartX = 12345;
     StageRun.StartY = 678;
-    ASSERT_EQ(LoadMap(text, stage, 1), 0);
+    ASSERT_EQ(LoadShippedMap(stage, 1), 0);
   }
 
   // The floor under a body whose feet sit 40 px below (x, y), as a boss or the heroine asks for it.
