@@ -23,5 +23,8 @@ int BossBulletDamage(const Rect&, int* hits) {
   return 0;
 }
 bool BossBodyTouches(const Rect&) { return false; }
+int BossStateNow() { return 0; }
+int BossHitPoints() { return 0; }
+int LiveBossBulletCount() { return 0; }
 bool BossFightLost() { return FightLost; }
 void SetBossFightLost() { FightLost = true; }

@@ -28,6 +28,11 @@ double BossIntroY();
 int BossBulletDamage(const Rect& box, int* hits);
 bool BossBodyTouches(const Rect& box);
 
+// What the replay trace shows of the boss: its state, hit points and the live boss bullets.
+int BossStateNow();
+int BossHitPoints();
+int LiveBossBulletCount();
+
 // The "fight lost" flag: set when the heroine has no lives left in a boss fight.
 bool BossFightLost();
 void SetBossFightLost();

@@ -1,8 +1,37 @@
-// Program entry: ask for full screen or a window, open the screen and run the game.
+// Program entry: read the options, ask for full screen or a window, open the screen and run the game.
+#include <cstdio>
+#include <cstring>
+
 #include "media/media.h"
 #include "shell/main_loop.h"
+#include "shell/start_point.h"
 
-int main() {
+namespace {
+
+const char kUsage[] = "usage: polarim [--start WHERE]\n";
+
+void PrintUsage(FILE* out) { fprintf(out, "%s%s", kUsage, kStartOptionHelp); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StartPoint start;
+  for (int i = 1; i < argc; ++i) {
+    if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
+      PrintUsage(stdout);
+      return 0;
+    }
+    if (!strcmp(argv[i], "--start") && i + 1 < argc && ParseStartPoint(argv[i + 1], &start)) {
+      ++i;
+      continue;
+    }
+    fprintf(stderr, "polarim: cannot read the option %s%s%s\n", argv[i], i + 1 < argc ? " " : "",
+            i + 1 < argc ? argv[i + 1] : "");
+    PrintUsage(stderr);
+    return 2;
+  }
+  SetStartPoint(start);
+
   MediaConfig config;
   ConfigureMedia(config);
   // Where no box can be shown (-1), play in a window.

@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "player/player_images.h"
 #include "scenes/stage_scene.h"
+#include "shell/start_point.h"
 #include "stage/ice_blocks.h"
 #include "stage/stage_tables.h"
 #include "story/story.h"
@@ -52,7 +53,10 @@ struct SceneRow {
 // One row per state number; states without a step only run the tail.
 const SceneRow kScenes[] = {
     /* 0 */ {LoadBootAssets},
-    /* 1 */ {ResetRun},
+    /* 1 */ {[] {
+      ResetRun();
+      ApplyStartPoint();  // after boot: a chosen start instead of the splash
+    }},
     /* 2 */ {nullptr},
     /* 3 */ {nullptr},
     /* 4 */ {[] {

@@ -83,7 +83,7 @@ void Setup() {
   StageRun.TimeLimit = v.timeLimit;
   StageRun.TimeLeft = v.timeLimit;
   StageRun.TimerRunning = 1;
-  MusicLoop.boss = v.bossLoop;
+  SetBossMusicLoop(Stage);
   StageRun.GoalX = v.goalX;
   StageRun.GoalY = v.goalY;
   StageRun.PanOriginX = v.panX;
@@ -146,6 +146,10 @@ void RunStageRoutine(int column) {
   const int stage = StageRun.StageIndex;
   if (column < 0 || column > 3 || stage < 0 || stage >= kStageCount) return;
   StageRoutines[column][stage]();
+}
+
+void SetBossMusicLoop(int stage) {
+  if (stage >= 0 && stage < kStageCount) MusicLoop.boss = kSetups[stage].bossLoop;
 }
 
 void LoadBootStageImages() { StageRoutines[kStageImages][0](); }

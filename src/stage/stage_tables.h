@@ -18,5 +18,8 @@ extern const StageRoutine StageRoutines[4][kStageCount];
 // Runs column `column` for the current StageIndex (an index outside 0..5 runs nothing).
 void RunStageRoutine(int column);
 
+// The loop point of the boss music for stage 0..5 (set by every stage setup).
+void SetBossMusicLoop(int stage);
+
 // Boot: loads stage 1's images (the first entry of the per-stage image loaders).
 void LoadBootStageImages();

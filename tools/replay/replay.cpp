@@ -8,6 +8,10 @@
 #include "replay/input_script.h"
 #include "shell/main_loop.h"
 
+const char kReplayUsage[] =
+    "usage: polarim-replay --frames N [--input FILE] [--seed S] [--data DIR] [--start WHERE]\n"
+    "         [--trace FILE] [--shot F:FILE.png]... [--realtime] [--record FILE]\n";
+
 namespace {
 
 bool ParseLong(const char* s, long* out) {
@@ -120,6 +124,10 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
       options->tracePath = value();
     } else if (!strcmp(arg, "--record")) {
       options->recordPath = value();
+    } else if (!strcmp(arg, "--start")) {
+      if (!ParseStartPoint(value(), &options->start)) {
+        return *error = "--start takes stage:S, boss:S (S 1-6) or story:S:P (P 1-4)", false;
+      }
     } else if (!strcmp(arg, "--shot")) {
       const std::string shot = value();
       const size_t colon = shot.find(':');
@@ -180,6 +188,7 @@ int RunReplay(const ReplayOptions& options) {
     }
   }
 
+  SetStartPoint(options.start);
   int code = StartGameScreen();
   if (code == 0) {
     MainLoopHooks hooks;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/start_point.h"
+
 struct ReplayOptions {
   long frames = 0;
   std::string inputPath;  // empty: nothing held
@@ -13,7 +15,11 @@ struct ReplayOptions {
   std::vector<std::pair<long, std::string>> shots;  // frame, PNG path
   bool realtime = false;                            // a real window and clock, still following the script
   std::string recordPath;                           // non-empty: live input in a window, written to this file
+  StartPoint start;                                 // where the run begins after boot loading
 };
+
+// The usage text (also printed by --help).
+extern const char kReplayUsage[];
 
 // Parses the command line; on an error returns false with a message.
 bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string* error);

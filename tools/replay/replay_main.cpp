@@ -1,16 +1,20 @@
 // polarim-replay: runs the game headless from a scripted input file (see the README).
 #include <cstdio>
+#include <cstring>
 
 #include "replay/replay.h"
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
+      printf("%s%s", kReplayUsage, kStartOptionHelp);
+      return 0;
+    }
+  }
   ReplayOptions options;
   std::string error;
   if (!ParseReplayArgs(argc, argv, &options, &error)) {
-    fprintf(stderr,
-            "polarim-replay: %s\nusage: polarim-replay --frames N [--input FILE] [--seed S] [--data DIR]\n"
-            "         [--trace FILE] [--shot F:FILE.png]... [--realtime] [--record FILE]\n",
-            error.c_str());
+    fprintf(stderr, "polarim-replay: %s\n%s", error.c_str(), kReplayUsage);
     return 2;
   }
   return RunReplay(options);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "audio/sound.h"
+#include "bosses/boss_seam.h"
 #include "core/stage_run.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"
@@ -12,10 +13,11 @@
 #include "stage/ice_blocks.h"
 
 const char* const kTraceColumns[] = {
-    "frame",      "GameState",   "SceneTimer", "Brightness", "StageIndex", "FrameCount",
-    "MusicState", "playerState", "x",          "y",          "vx",         "vy",
-    "hp",         "lives",       "TimeLeft",   "ClearTime",  "CameraX",    "CameraY",
-    "enemies",    "iceBlocks",   "effects",    "iceChain",   "flapCount",  "pose",
+    "frame",      "GameState",   "SceneTimer", "Brightness", "StageIndex",  "FrameCount",
+    "MusicState", "playerState", "x",          "y",          "vx",          "vy",
+    "hp",         "lives",       "TimeLeft",   "ClearTime",  "CameraX",     "CameraY",
+    "enemies",    "iceBlocks",   "effects",    "iceChain",   "flapCount",   "pose",
+    "bossState",  "bossHp",      "bossX",      "bossY",      "bossBullets",
 };
 const int kTraceColumnCount = sizeof(kTraceColumns) / sizeof(kTraceColumns[0]);
 
@@ -45,10 +47,11 @@ void TraceRow(long frame, std::string* out) {
   char line[512];
   snprintf(line, sizeof line,
            "%ld\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%.3f\t%.3f\t%d\t%d\t%"
-           "d\t%d\t%d\t%d",
+           "d\t%d\t%d\t%d\t%d\t%d\t%.3f\t%.3f\t%d",
            frame, GameState, SceneTimer, Brightness, StageRun.StageIndex, StageRun.FrameCount, MusicState,
            Player.state, Player.x, Player.y, Player.vx, Player.vy, Player.hp, Player.lives, StageRun.TimeLeft,
            StageRun.ClearTime, StageRun.CameraX, StageRun.CameraY, LiveEnemies(), LiveIceBlocks(),
-           LiveEffects(), Player.iceChain, Player.flapCount, Player.pose);
+           LiveEffects(), Player.iceChain, Player.flapCount, Player.pose, BossStateNow(), BossHitPoints(),
+           BossX(), BossY(), LiveBossBulletCount());
   *out = line;
 }

@@ -1,0 +1,89 @@
+// The start option: after boot loading and the run reset, the game goes to the chosen stage start, boss
+// area start or story part instead of the splash. Nothing else changes; the music manager is put in the
+// state the usual route would have left it in, so the scene's own track starts.
+#include "shell/start_point.h"
+
+#include <cstdlib>
+
+#include "audio/sound.h"
+#include "core/scene.h"
+#include "core/stage_run.h"
+#include "stage/stage_tables.h"
+
+const char kStartOptionHelp[] =
+    "  --start stage:S     begin at the start of stage S (1-6) instead of the splash\n"
+    "  --start boss:S      begin at the boss area of stage S\n"
+    "  --start story:S:P   begin with part P (1-4) of stage S's story\n";
+
+namespace {
+
+StartPoint Pending;
+
+// A whole number lo..hi followed by `end`; the position after it, or null.
+const char* ReadNumber(const char* s, int lo, int hi, char end, int* out) {
+  if (*s < '0' || *s > '9') return nullptr;
+  char* stop = nullptr;
+  const long v = std::strtol(s, &stop, 10);
+  if (*stop != end || v < lo || v > hi) return nullptr;
+  *out = static_cast<int>(v);
+  return stop;
+}
+
+bool StartsWith(const char* s, const char* prefix, const char** rest) {
+  for (; *prefix; ++s, ++prefix) {
+    if (*s != *prefix) return false;
+  }
+  *rest = s;
+  return true;
+}
+
+}  // namespace
+
+bool ParseStartPoint(const char* text, StartPoint* out) {
+  if (text == nullptr) return false;
+  StartPoint p;
+  const char* rest = nullptr;
+  if (StartsWith(text, "stage:", &rest)) {
+    p.kind = StartPoint::kStage;
+    if (!ReadNumber(rest, 1, 6, '\0', &p.stage)) return false;
+  } else if (StartsWith(text, "boss:", &rest)) {
+    p.kind = StartPoint::kBoss;
+    if (!ReadNumber(rest, 1, 6, '\0', &p.stage)) return false;
+  } else if (StartsWith(text, "story:", &rest)) {
+    p.kind = StartPoint::kStory;
+    const char* after = ReadNumber(rest, 1, 6, ':', &p.stage);
+    if (!after || !ReadNumber(after + 1, 1, 4, '\0', &p.part)) return false;
+  } else {
+    return false;
+  }
+  *out = p;
+  return true;
+}
+
+void SetStartPoint(const StartPoint& point) { Pending = point; }
+
+void ApplyStartPoint() {
+  if (Pending.kind == StartPoint::kSplash) return;
+  const StartPoint p = Pending;
+  Pending = StartPoint{};
+  StageRun.StageIndex = p.stage - 1;
+  switch (p.kind) {
+    case StartPoint::kStage:
+      GameState = 19;
+      MusicState = 2;  // as when a stage is chosen from the title
+      break;
+    case StartPoint::kBoss:
+      GameState = 24;
+      MusicState = 8;  // as when a story part leads into the boss area
+      SetBossMusicLoop(p.stage - 1);
+      break;
+    case StartPoint::kStory: {
+      static constexpr int kLoadStates[4] = {12, 14, 16, 35};
+      GameState = kLoadStates[p.part - 1];
+      MusicState = p.part == 4 ? 17 : 2;
+      break;
+    }
+    case StartPoint::kSplash:
+      break;
+  }
+}
