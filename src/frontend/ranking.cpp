@@ -161,7 +161,7 @@ void RunClearSequence() {
   SetDrawTint(127, 127, 127);
   SceneTimer = t + 1;
   if (SceneTimer >= kClearSequenceFrames) {
-    GameState = 37;
+    GameState = CampaignRoute ? 14 : 37;  // the campaign goes on to the story before the boss
     SceneTimer = 0;
   }
 }

@@ -21,7 +21,12 @@ constexpr int kItemY[4] = {250, 310, 370, 430};
 void TakeItem() {
   switch (TitleCursor) {
     case 0:
-      GameState = 19;
+      if (CampaignRoute) {  // the story of stage 1 comes first
+        StageRun.StageIndex = 0;
+        GameState = 12;
+      } else {
+        GameState = 19;
+      }
       break;
     case 1:
       GameState = 8;

@@ -2,15 +2,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/scene.h"
 #include "media/media.h"
 #include "shell/main_loop.h"
 #include "shell/start_point.h"
 
 namespace {
 
-const char kUsage[] = "usage: polarim [--start WHERE]\n";
+const char kUsage[] = "usage: polarim [--campaign] [--start WHERE]\n";
+const char kCampaignHelp[] =
+    "  --campaign          the whole journey: story scenes and a boss after every stage\n";
 
-void PrintUsage(FILE* out) { fprintf(out, "%s%s", kUsage, kStartOptionHelp); }
+void PrintUsage(FILE* out) { fprintf(out, "%s%s%s", kUsage, kCampaignHelp, kStartOptionHelp); }
 
 }  // namespace
 
@@ -20,6 +23,10 @@ int main(int argc, char** argv) {
     if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
       PrintUsage(stdout);
       return 0;
+    }
+    if (!strcmp(argv[i], "--campaign")) {
+      CampaignRoute = true;
+      continue;
     }
     if (!strcmp(argv[i], "--start") && i + 1 < argc && ParseStartPoint(argv[i + 1], &start)) {
       ++i;

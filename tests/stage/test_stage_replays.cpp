@@ -14,17 +14,7 @@ using testing_support::CopyBuiltData;
 using testing_support::ReadSourceFile;
 using testing_support::RunReplayScript;
 using testing_support::TempDataDir;
-
-// The states the trace passes through, each change once.
-std::vector<int> StatesInOrder(const testing_support::Trace& t) {
-  std::vector<int> states;
-  const int c = t.Column("GameState");
-  for (const auto& row : t.rows) {
-    const int s = static_cast<int>(row[c]);
-    if (states.empty() || states.back() != s) states.push_back(s);
-  }
-  return states;
-}
+using testing_support::ValuesInOrder;
 
 const char kRankingBefore[] =
     "30,40,50,60,70,80,90,100,110,120\r\n"
@@ -44,7 +34,7 @@ TEST(StageReplay, ClearStageOneAndReturnToTheTitle) {
   ASSERT_EQ(t.rows.size(), 4450u);
 
   // Boot, splash, title, stage start, play, clear, ending, and the reset back to the splash and title.
-  EXPECT_EQ(StatesInOrder(t), (std::vector<int>{1, 4, 6, 19, 21, 22, 37, 1, 4, 6}));
+  EXPECT_EQ(ValuesInOrder(t), (std::vector<int>{1, 4, 6, 19, 21, 22, 37, 1, 4, 6}));
   const long clear = t.FirstWhere("GameState", 22);
   ASSERT_GT(clear, 0);
   EXPECT_EQ(t.At(clear, "ClearTime"), 38);

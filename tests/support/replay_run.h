@@ -1,5 +1,6 @@
 // Test support: runs the built replay runner and reads its trace by column name.
 #pragma once
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -48,6 +49,37 @@ inline Trace ReadTrace(const std::string& path) {
     t.rows.push_back(row);
   }
   return t;
+}
+
+// The values a column takes, each change once (the states a run passes through, for "GameState").
+inline std::vector<int> ValuesInOrder(const Trace& t, const std::string& name = "GameState") {
+  std::vector<int> values;
+  const int c = t.Column(name);
+  for (const auto& row : t.rows) {
+    const int v = static_cast<int>(row.at(c));
+    if (values.empty() || values.back() != v) values.push_back(v);
+  }
+  return values;
+}
+
+// The held ranges of an input script that start at frame `from` or later, moved `by` frames (comments
+// kept, earlier ranges dropped), so a recorded play-through can follow a different opening.
+inline std::string ShiftInputScript(const std::string& script, long from, long by) {
+  std::istringstream in(script);
+  std::string line, out;
+  while (std::getline(in, line)) {
+    long a = 0, b = 0;
+    int used = 0;
+    if (std::sscanf(line.c_str(), "%ld-%ld%n", &a, &b, &used) == 2) {
+      if (a < from) continue;
+      line = std::to_string(a + by) + "-" + std::to_string(b + by) + line.substr(used);
+    } else if (std::sscanf(line.c_str(), "%ld%n", &a, &used) == 1) {
+      if (a < from) continue;
+      line = std::to_string(a + by) + line.substr(used);
+    }
+    out += line + "\n";
+  }
+  return out;
 }
 
 struct ReplayResult {

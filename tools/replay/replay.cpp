@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/scene.h"
 #include "media/media.h"
 #include "replay/input_script.h"
 #include "shell/main_loop.h"
 
 const char kReplayUsage[] =
     "usage: polarim-replay --frames N [--input FILE] [--seed S] [--data DIR] [--start WHERE]\n"
-    "         [--trace FILE] [--shot F:FILE.png]... [--realtime] [--record FILE]\n";
+    "         [--campaign] [--trace FILE] [--shot F:FILE.png]... [--realtime] [--record FILE]\n";
 
 namespace {
 
@@ -106,6 +107,8 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
     auto value = [&]() -> const char* { return argv[++i]; };
     if (!strcmp(arg, "--realtime")) {
       options->realtime = true;
+    } else if (!strcmp(arg, "--campaign")) {
+      options->campaign = true;
     } else if (!hasValue) {
       *error = std::string("missing value after ") + arg;
       return false;
@@ -189,6 +192,7 @@ int RunReplay(const ReplayOptions& options) {
   }
 
   SetStartPoint(options.start);
+  CampaignRoute = options.campaign;
   int code = StartGameScreen();
   if (code == 0) {
     MainLoopHooks hooks;

@@ -16,6 +16,7 @@ struct ReplayOptions {
   bool realtime = false;                            // a real window and clock, still following the script
   std::string recordPath;                           // non-empty: live input in a window, written to this file
   StartPoint start;                                 // where the run begins after boot loading
+  bool campaign = false;                            // the full route with story and bosses
 };
 
 // The usage text (also printed by --help).
