@@ -72,4 +72,58 @@ TEST(CampaignRoute, ClearingStageOneGoesOnToItsStoryAndBossArea) {
   EXPECT_EQ(data.Read("list/select.lst"), "/1,2,3,4,5,6\r\n1,0,0,0,0,0\r\n");
 }
 
+// Segments of the route that begin with --start, Anchor held through every story page.
+struct Segment {
+  const char* start;
+  long frames;
+  std::vector<int> states;      // the states passed through, each change once
+  std::vector<int> stageIndex;  // the stage index along the same changes
+};
+
+TEST(CampaignRoute, StoryAfterABossLeadsToTheNextStageOrAnEnding) {
+  const Segment segments[] = {
+      // After the first boss: on to stage 2.
+      {"story:1:3", 40, {1, 16, 17, 30, 19, 21}, {0, 0, 0, 0, 1, 1}},
+      // After the fifth boss with all three lives: on to stage 6.
+      {"story:5:3", 40, {1, 16, 17, 30, 19, 21}, {0, 4, 4, 4, 5, 5}},
+      // After the last boss: the stage index moves past the last stage (to 6, read only as the name of
+      // the ending's script), the ending story and picture, then a new run from the splash at stage 1.
+      {"story:6:3", 560, {1, 16, 17, 30, 35, 36, 37, 1, 4}, {0, 5, 5, 5, 6, 6, 6, 6, 0}},
+      // The ending after stage 5 (fewer than 3 lives) plays its own script into the ending picture.
+      {"story:6:4", 540, {1, 35, 36, 37, 1, 4}, {0, 5, 5, 5, 5, 0}},
+  };
+  TempDataDir data("campaign-segments");
+  CopyBuiltData(data);
+  for (const Segment& s : segments) {
+    SCOPED_TRACE(s.start);
+    const auto r =
+        RunReplayScript(data, "0-2000 C\n", s.frames, std::string("--campaign --start ") + s.start);
+    ASSERT_EQ(r.exitCode, 0);
+    std::vector<int> states, stages;
+    for (size_t f = 0; f < r.trace.rows.size(); ++f) {
+      const int state = static_cast<int>(r.trace.At(f, "GameState"));
+      if (!states.empty() && states.back() == state) continue;
+      states.push_back(state);
+      stages.push_back(static_cast<int>(r.trace.At(f, "StageIndex")));
+    }
+    EXPECT_EQ(states, s.states);
+    EXPECT_EQ(stages, s.stageIndex);
+  }
+}
+
+TEST(CampaignRoute, BossPauseHoldsTheFightAndItsMenuLeadsBackOrToTheTitle) {
+  TempDataDir data("campaign-boss-pause");
+  CopyBuiltData(data);
+  const auto resume = RunReplayScript(data, "30 ESC\n60 ESC\n", 80, "--campaign --start boss:1");
+  const auto& t = resume.trace;
+  EXPECT_EQ(ValuesInOrder(t), (std::vector<int>{1, 24, 25, 42, 25}));
+  EXPECT_EQ(t.FirstWhere("GameState", 42), 30);
+  EXPECT_EQ(t.At(59, "FrameCount"), t.At(30, "FrameCount"));  // the fight stands still
+  EXPECT_EQ(t.At(61, "FrameCount"), t.At(30, "FrameCount") + 1);
+
+  // The menu's second item ends the run: back through the reset to the splash.
+  const auto quit = RunReplayScript(data, "30 ESC\n40 DOWN\n50 Z\n", 60, "--campaign --start boss:1");
+  EXPECT_EQ(ValuesInOrder(quit.trace), (std::vector<int>{1, 24, 25, 42, 1, 4}));
+}
+
 }  // namespace
