@@ -571,6 +571,17 @@ void PaintIceShot(PaintJob& j) {  // i_shot: the boss's small bullet, a crystal 
   FillStroke(cr, pal::kIce, pal::kWhite, 1.5);
 }
 
+void PaintLaser(PaintJob& j) {  // stage2/laser: pettra's laser, a rose beam drawn additively
+  cairo_t* cr = j.cr;
+  for (double x : {16.0, 32.0, 48.0}) Glow(cr, x, 16, 16, pal::kRose, 0.5);
+  RoundRect(cr, 4, 11, 56, 10, 5);
+  SetColor(cr, pal::kCoral, 0.8);
+  cairo_fill(cr);
+  RoundRect(cr, 8, 14, 48, 4, 2);
+  SetColor(cr, pal::kWhite);
+  cairo_fill(cr);
+}
+
 void PaintFireball(PaintJob& j) {  // stage1/bb1: head on the left, tail trailing right
   cairo_t* cr = j.cr;
   cairo_move_to(cr, 14, 12);
@@ -631,7 +642,7 @@ const Painter kPainters[] = {
     {"dat/img/stage5/a02.dat", PaintGiantLeap},  {"dat/img/stage5/tobel_t.png", PaintCard},
     {"dat/img/stage6/y00.dat", PaintIdle},       {"dat/img/stage6/y01.dat", PaintCast},
     {"dat/img/stage6/y02.dat", PaintAttack},     {"dat/img/stage6/bb2.dat", PaintStormShot},
-    {"dat/img/inter_face/boss/*", PaintFace},
+    {"dat/img/inter_face/boss/*", PaintFace},    {"dat/img/stage2/laser.dat", PaintLaser},
 };
 
 }  // namespace

@@ -233,6 +233,7 @@ constexpr AssetEntry kManifest[] = {
     {"dat/img/stage2/n04.dat", AssetKind::Image, 320, 80, 4, 4, 1, 80, 80, 0},
     {"dat/img/stage2/n05.dat", AssetKind::Image, 320, 80, 4, 4, 1, 80, 80, 0},
     {"dat/img/stage2/nr00.dat", AssetKind::Image, 640, 80, 8, 8, 1, 80, 80, 0},
+    {"dat/img/stage2/laser.dat", AssetKind::Image, 64, 32, 0, 0, 0, 0, 0, 0},
     {"dat/img/bullet/i_shot.dat", AssetKind::Image, 32, 32, 0, 0, 0, 0, 0, 0},
     {"dat/img/stage3/k00.dat", AssetKind::Image, 320, 80, 4, 4, 1, 80, 80, 0},
     {"dat/img/stage3/k01.dat", AssetKind::Image, 320, 80, 4, 4, 1, 80, 80, 0},
