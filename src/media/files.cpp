@@ -9,14 +9,24 @@
 #include <cstring>
 
 #include "media/media_internal.h"
+#include "media/media_testing.h"
 
 namespace media_detail {
 namespace {
 
 constexpr int kMaxFiles = 32;
 constexpr size_t kPathMax = 1024;
+constexpr off_t kMaxWholeFileBytes = off_t{64} << 20;
 
 FILE* openFiles[kMaxFiles];
+WriteStepHook writeStepHook;
+
+// A step of a data-file write that the test hook may refuse, as a failing disk would.
+bool Refused(WriteStep step, const char* path) {
+  if (writeStepHook == nullptr || writeStepHook(step, path) == 0) return false;
+  errno = EIO;
+  return true;
+}
 
 // The data folder: the configured one, or "dat" beside the executable.
 const char* DataDir() {
@@ -68,12 +78,15 @@ bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>& out) {
   if (!ResolveDataPath(gamePath, path, sizeof path)) return false;
   FILE* f = std::fopen(path, "rb");
   if (f == nullptr) return false;
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(f) : -1;
-  ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+  // Only a plain file of a sensible size is read: a folder standing in its place reports a size of its
+  // own, and a huge file is no asset of ours. Either is a file that cannot be read.
+  struct stat info;
+  bool ok = fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+            info.st_size <= kMaxWholeFileBytes;
   if (ok) {
-    out.resize(static_cast<size_t>(size));
-    ok = size == 0 || std::fread(out.data(), 1, out.size(), f) == out.size();
+    out.resize(static_cast<size_t>(info.st_size));
+    ok = out.empty() || std::fread(out.data(), 1, out.size(), f) == out.size();
+    ok = ok && std::fgetc(f) == EOF;  // grown while being read
   }
   std::fclose(f);
   if (!ok) out.clear();
@@ -177,24 +190,55 @@ int FileClose(int handle) {
   return 0;
 }
 
+void SetWriteStepHook(WriteStepHook hook) { writeStepHook = hook; }
+
+namespace {
+
+// Writes the temporary file whole and makes it durable; false (errno set) on any failure.
+bool WriteTemporary(const char* path, const char* temporary, const void* bytes, size_t length) {
+  if (Refused(WriteStep::Create, path)) return false;
+  FILE* f = std::fopen(temporary, "wb");
+  if (f == nullptr) return false;
+  bool ok = true;
+  int error = 0;
+  const auto fail = [&](int cause) {
+    if (ok) error = cause;
+    ok = false;
+  };
+  if (Refused(WriteStep::Write, path)) {
+    std::fwrite(bytes, 1, length / 2, f);  // a disk that fills up part way
+    fail(EIO);
+  } else if (length > 0 && std::fwrite(bytes, 1, length, f) != length) {
+    fail(errno);
+  }
+  if (std::fflush(f) != 0) fail(errno);
+  if (ok && (Refused(WriteStep::Sync, path) || fsync(fileno(f)) != 0)) fail(errno);
+  if (std::fclose(f) != 0) fail(errno);
+  errno = error;
+  return ok;
+}
+
+}  // namespace
+
 int WriteDataFile(const char* path, const void* bytes, size_t length) {
   char resolved[kPathMax];
   char temporary[kPathMax + 8];
   if (!ResolveDataPath(path, resolved, sizeof resolved)) return -1;
   if (bytes == nullptr && length > 0) return -1;
   std::snprintf(temporary, sizeof temporary, "%s.tmp", resolved);
-  if (!MakeParentFolders(resolved)) return -1;
-  FILE* f = std::fopen(temporary, "wb");
-  if (f == nullptr) return -1;
-  bool ok = length == 0 || std::fwrite(bytes, 1, length, f) == length;
-  ok = std::fflush(f) == 0 && ok;
-  ok = fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
+  errno = 0;
+  bool ok = MakeParentFolders(resolved) && WriteTemporary(path, temporary, bytes, length);
   // The old file is only replaced by a complete new one.
-  if (!ok || std::rename(temporary, resolved) != 0) {
+  ok = ok && !Refused(WriteStep::Rename, path) && std::rename(temporary, resolved) == 0;
+  if (!ok) {
+    const int error = errno;
     std::remove(temporary);
+    // Play goes on with what it holds in memory; the player is told the file was not saved.
+    std::fprintf(stderr, "polarim: could not save %s: %s\n", path,
+                 error != 0 ? std::strerror(error) : "failed");
     return -1;
   }
+  if (writeStepHook != nullptr) writeStepHook(WriteStep::Done, resolved);
   SyncFolderOf(resolved);
   return 0;
 }

@@ -8,3 +8,11 @@
 // not be playing. Returns the frames produced (fewer once a non-looping sound ends), -1 if the handle is
 // not a decoded-as-played sound.
 int PullSoundFrames(int handle, bool loop, int16_t* out, int frames);
+
+// The steps of replacing a data file (WriteDataFile), in order; Done follows a completed rename.
+enum class WriteStep { Create, Write, Sync, Rename, Done };
+// Called before each step with the game path ("dat/..."), and after Done with the real path written.
+// A non-zero return before a step makes it fail as a refusing disk would (a refused Write leaves half
+// the bytes in the temporary file). nullptr removes the hook.
+using WriteStepHook = int (*)(WriteStep step, const char* path);
+void SetWriteStepHook(WriteStepHook hook);
