@@ -1,6 +1,7 @@
 // The boss arenas of stages 4 to 6, as shipped: a floor at the heroine's start height under the whole
 // fight, hard walls that keep the fight in and shatter kicked ice, ledges from which a carried block
 // reaches the bosses' heads, and only cells the stage draws.
+#include <cstdlib>
 #include <set>
 
 #include "stage/collision.h"
@@ -111,6 +112,33 @@ TEST_F(LateBossArena, LedgesHoldACarriedBlockAtTheBossesHeights) {
     const double block = surface - 40;  // 40 x 40, centred on the heroine
     EXPECT_GT(block + 20, l.boxTop);
     EXPECT_LT(block - 20, l.boxBottom);
+  }
+}
+
+TEST_F(LateBossArena, EveryLedgeIsAJumpFromTheFloor) {
+  // A full jump rises 156 px; she lands on a platform once her feet clear its surface by 15 px, so a
+  // surface up to 160 px above the one she stands on, one or two cells aside, is in reach.
+  struct Jump {
+    int stage;
+    double fromX, fromY;  // she stands on the first surface below (fromX, fromY)
+    double toX;           // and lands on the highest surface at toX
+  };
+  constexpr Jump kJumps[] = {
+      // Floor to step to ledge on both sides; in stage 6 on to the middle ledge.
+      {3, 200, 600, 120}, {3, 120, 0, 280},   {3, 1000, 600, 1080}, {3, 1080, 0, 920},  {4, 360, 600, 280},
+      {4, 280, 0, 200},   {4, 600, 600, 680}, {4, 680, 0, 760},     {5, 280, 600, 360}, {5, 360, 0, 280},
+      {5, 280, 0, 440},   {5, 680, 600, 600}, {5, 600, 0, 680},
+  };
+  for (const Jump& j : kJumps) {
+    SCOPED_TRACE(testing::Message() << j.stage << ": " << j.fromX << " to " << j.toX);
+    ASSERT_EQ(LoadShippedMap(j.stage, 1), 0);
+    const double from = SurfaceBelow(j.fromX, j.fromY), to = SurfaceBelow(j.toX, 0);
+    if (j.fromY > 0) {
+      EXPECT_EQ(from, 650);  // the floor
+    }
+    EXPECT_GT(from - to, 0);
+    EXPECT_LE(from - to, 160);
+    EXPECT_LE(std::abs(static_cast<int>(j.fromX / 80) - static_cast<int>(j.toX / 80)), 2);
   }
 }
 
