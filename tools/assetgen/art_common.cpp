@@ -117,6 +117,22 @@ void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
   cairo_fill(cr);
 }
 
+void DrawArrow(cairo_t* cr, double cx, double cy, double angle, double s, Rgb c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, s, 0);
+  cairo_line_to(cr, 0, -s * 0.8);
+  cairo_line_to(cr, 0, -s * 0.35);
+  cairo_line_to(cr, -s, -s * 0.35);
+  cairo_line_to(cr, -s, s * 0.35);
+  cairo_line_to(cr, 0, s * 0.35);
+  cairo_line_to(cr, 0, s * 0.8);
+  cairo_close_path(cr);
+  FillStroke(cr, c, pal::kInk, 1.4);
+  cairo_restore(cr);
+}
+
 void StarPath(cairo_t* cr, double cx, double cy, double r1, double r2, int points, double rot) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < points * 2; ++i) {

@@ -72,6 +72,7 @@ std::span<const Painter> HeroinePainters();
 std::span<const Painter> EnemyPainters();
 std::span<const Painter> BossPainters();
 std::span<const Painter> StagePainters();
+std::span<const Painter> BlockPainters();
 std::span<const Painter> EffectPainters();
 std::span<const Painter> StoryPainters();
 
@@ -108,6 +109,8 @@ void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb t
 void Snowflake(cairo_t* cr, double cx, double cy, double r, double lw, Rgb c, double alpha = 1.0);
 // A four-pointed sparkle.
 void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 1.0);
+// An outlined arrow of size s centred on (cx, cy), pointing along `angle`.
+void DrawArrow(cairo_t* cr, double cx, double cy, double angle, double s, Rgb c);
 // A star with n points between radii r1 and r2.
 void StarPath(cairo_t* cr, double cx, double cy, double r1, double r2, int points, double rot);
 

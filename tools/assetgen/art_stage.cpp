@@ -1,6 +1,6 @@
-// Stage art: the six scrolling backgrounds (1100 x 600, tiling at the scroll period), the 80 x 80 block
-// images of each stage, the sled rails of stage 4, the sled, the drifting platform and the ice blocks.
-// Cell surfaces lie 10 px below the top of a cell, so every walkable top is drawn at row 10.
+// Stage art: the six scrolling backgrounds (1100 x 600, tiling at the scroll period), the breakable
+// blocks and decorations of each stage, the sled, the drifting platform and the ice blocks. The block
+// sets themselves are drawn in art_blocks.cpp.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -262,157 +262,6 @@ void PaintBackground(PaintJob& j) {
   }
 }
 
-// Ground body with strata and a few pebbles; the rectangle from row `top` down.
-void GroundBody(cairo_t* cr, const Theme& t, double top, Rng& rng, bool bricks) {
-  VerticalGradient(cr, 0, top, 80, 80 - top, t.body, t.bodyDark);
-  if (bricks) {
-    SetColor(cr, t.bodyDark);
-    cairo_set_line_width(cr, 2);
-    for (double y = top + 20; y < 80; y += 20) {
-      cairo_move_to(cr, 0, y);
-      cairo_line_to(cr, 80, y);
-    }
-    for (double y = top; y < 80; y += 20) {
-      const double off = (int((y - top) / 20) % 2) ? 20 : 0;
-      for (double x = off; x <= 80; x += 40) {
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x, std::min(80.0, y + 20));
-      }
-    }
-    cairo_stroke(cr);
-    SetColor(cr, Lighten(t.body, 0.35), 0.6);
-    for (double y = top + 2; y < 80; y += 20) {
-      cairo_rectangle(cr, 2, y, 76, 2);
-    }
-    cairo_fill(cr);
-  } else {
-    for (int i = 0; i < 7; ++i) {
-      EllipsePath(cr, rng.Range(6, 74), rng.Range(top + 18, 76), rng.Range(2, 5), rng.Range(1.5, 3));
-      SetColor(cr, Lighten(t.body, 0.25), 0.6);
-      cairo_fill(cr);
-    }
-  }
-}
-
-void SnowCap(cairo_t* cr, const Theme& t, double y) {
-  // A soft cap whose top edge is the walkable surface at row y, drooping a little at the sides.
-  cairo_move_to(cr, 0, y - 3);
-  cairo_curve_to(cr, 20, y - 6, 60, y - 6, 80, y - 3);
-  cairo_line_to(cr, 80, y + 7);
-  for (int k = 4; k >= 0; --k) {
-    const double x = k * 20;
-    cairo_curve_to(cr, x + 14, y + 7, x + 10, y + 13 + (k % 2) * 3, x, y + 8);
-  }
-  cairo_close_path(cr);
-  SetColor(cr, t.cap);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, y - 2, 80, 2);
-  SetColor(cr, pal::kWhite, 0.7);
-  cairo_fill(cr);
-}
-
-void PaintGround(PaintJob& j) {  // b1: ground with a snow cap at the surface
-  const Theme t = ThemeOf(StageOf(j.entry.path));
-  GroundBody(j.cr, t, 8, j.rng, false);
-  SnowCap(j.cr, t, 10);
-}
-
-void PaintHardGround(PaintJob& j) {  // b2: hard packed ice bricks, surface at row 0
-  const Theme t = ThemeOf(StageOf(j.entry.path));
-  GroundBody(j.cr, t, 0, j.rng, true);
-  cairo_rectangle(j.cr, 0, 0, 80, 3);
-  SetColor(j.cr, t.cap, 0.9);
-  cairo_fill(j.cr);
-}
-
-void PaintThin(PaintJob& j) {  // b3: a thin ice ledge with icicles under it
-  cairo_t* cr = j.cr;
-  const Theme t = ThemeOf(StageOf(j.entry.path));
-  for (int k = 0; k < 5; ++k) {
-    const double x = 8 + k * 16, len = 8 + (k * 7 % 5) * 2;
-    cairo_move_to(cr, x - 4, 20);
-    cairo_line_to(cr, x, 20 + len);
-    cairo_line_to(cr, x + 4, 20);
-    SetColor(cr, pal::kIce, 0.85);
-    cairo_fill(cr);
-  }
-  RoundRect(cr, 1, 8, 78, 13, 4);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 8, 0, 21);
-  cairo_pattern_add_color_stop_rgb(g, 0, pal::kSnow.r, pal::kSnow.g, pal::kSnow.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, t.body.r, t.body.g, t.body.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  cairo_set_line_width(cr, 1.5);
-  SetColor(cr, pal::kInk, 0.7);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, 4, 10, 72, 2);
-  SetColor(cr, pal::kWhite);
-  cairo_fill(cr);
-}
-
-void SpringBase(cairo_t* cr, const Theme& t) {
-  // Coil from row 22 to 40, pad on top at row 10.
-  cairo_set_line_width(cr, 3);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, 22, 38);
-  for (int k = 0; k < 5; ++k) {
-    cairo_line_to(cr, k % 2 ? 22 : 58, 36 - k * 3.5);
-  }
-  SetColor(cr, pal::kSteel);
-  cairo_stroke(cr);
-  RoundRect(cr, 14, 36, 52, 5, 2);
-  FillStroke(cr, t.bodyDark, pal::kInk, 1.2);
-  RoundRect(cr, 8, 10, 64, 10, 4);
-  FillStroke(cr, pal::kCoral, pal::kInk, 1.5);
-  cairo_rectangle(cr, 12, 12, 56, 2);
-  SetColor(cr, pal::kWhite, 0.6);
-  cairo_fill(cr);
-}
-
-void Arrow(cairo_t* cr, double cx, double cy, double angle, double s, Rgb c) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
-  cairo_move_to(cr, s, 0);
-  cairo_line_to(cr, 0, -s * 0.8);
-  cairo_line_to(cr, 0, -s * 0.35);
-  cairo_line_to(cr, -s, -s * 0.35);
-  cairo_line_to(cr, -s, s * 0.35);
-  cairo_line_to(cr, 0, s * 0.35);
-  cairo_line_to(cr, 0, s * 0.8);
-  cairo_close_path(cr);
-  FillStroke(cr, c, pal::kInk, 1.4);
-  cairo_restore(cr);
-}
-
-void PaintSpringUp(PaintJob& j) {
-  SpringBase(j.cr, ThemeOf(StageOf(j.entry.path)));
-  Arrow(j.cr, 40, 15, -kPi / 2, 4.5, pal::kWhite);
-}
-
-void PaintSpringSide(PaintJob& j) {
-  SpringBase(j.cr, ThemeOf(StageOf(j.entry.path)));
-  Arrow(j.cr, 40, 15, -kPi / 4, 4.5, pal::kAmber);
-}
-
-void PaintGoal(PaintJob& j) {  // the goal launcher: a glowing star pad
-  cairo_t* cr = j.cr;
-  const Theme t = ThemeOf(StageOf(j.entry.path));
-  Glow(cr, 40, 10, 40, pal::kAmber, 0.55);
-  RoundRect(cr, 4, 10, 72, 30, 6);
-  FillStroke(cr, t.bodyDark, pal::kInk, 1.5);
-  RoundRect(cr, 8, 10, 64, 8, 3);
-  FillStroke(cr, pal::kAmber, pal::kInk, 1.2);
-  StarPath(cr, 40, 28, 9, 4, 5, -kPi / 2);
-  FillStroke(cr, pal::kAmber, pal::kWhite, 1.2);
-  for (double x : {16.0, 64.0}) {
-    cairo_arc(cr, x, 28, 3, 0, kTau);
-    SetColor(cr, pal::kCyan);
-    cairo_fill(cr);
-  }
-}
-
 void IceCube(cairo_t* cr, double x, double y, double s, double alpha, bool cracked) {
   RoundRect(cr, x + 1, y + 1, s - 2, s - 2, s * 0.08);
   cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + s, y + s);
@@ -464,7 +313,7 @@ void Sign(cairo_t* cr, double angle) {
   cairo_rectangle(cr, 16, 18, 48, 4);
   SetColor(cr, pal::kSnow);
   cairo_fill(cr);
-  Arrow(cr, 40, 34, angle, 9, pal::kSnow);
+  DrawArrow(cr, 40, 34, angle, 9, pal::kSnow);
 }
 
 void PaintSignRight(PaintJob& j) { Sign(j.cr, 0); }       // y2 ('>')
@@ -497,53 +346,6 @@ void PaintTree(PaintJob& j) {  // y5
   const Theme t = ThemeOf(StageOf(j.entry.path));
   Pine(j.cr, 40, 80, 76, Darken(Mix(t.mid, pal::kMint, 0.25), 0.2), pal::kSnow);
 }
-
-// Stage-4 sled rails: a snow slope whose surface follows the segment of its map letter.
-void Slope(PaintJob& j, double y0, double y1, bool filler) {
-  cairo_t* cr = j.cr;
-  const Theme t = ThemeOf(4);
-  if (filler) {
-    GroundBody(cr, t, 0, j.rng, false);
-    return;
-  }
-  cairo_move_to(cr, 0, y0);
-  cairo_line_to(cr, 80, y1);
-  cairo_line_to(cr, 80, 80);
-  cairo_line_to(cr, 0, 80);
-  cairo_close_path(cr);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  VerticalGradient(cr, 0, std::min(y0, y1), 80, 80, t.body, t.bodyDark);
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  // Snow crust and a blue rail along the surface.
-  cairo_move_to(cr, 0, y0 + 3);
-  cairo_line_to(cr, 80, y1 + 3);
-  cairo_set_line_width(cr, 10);
-  SetColor(cr, pal::kSnow);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 0, y0);
-  cairo_line_to(cr, 80, y1);
-  cairo_set_line_width(cr, 3);
-  SetColor(cr, pal::kBlue);
-  cairo_stroke(cr);
-  for (double x = 10; x < 80; x += 20) {  // sleepers
-    const double y = y0 + (y1 - y0) * x / 80;
-    cairo_move_to(cr, x, y + 2);
-    cairo_line_to(cr, x, y + 9);
-    cairo_set_line_width(cr, 3);
-    SetColor(cr, {0.55, 0.38, 0.3});
-    cairo_stroke(cr);
-  }
-}
-
-void PaintRail04(PaintJob& j) { Slope(j, 10, 10, false); }  // 'z' flat
-void PaintRail05(PaintJob& j) { Slope(j, 0, 0, true); }     // 'F' filler
-void PaintRail06(PaintJob& j) { Slope(j, 10, 50, false); }  // 'C' gentle down, upper half
-void PaintRail07(PaintJob& j) { Slope(j, 50, 90, false); }  // 'X' gentle down, lower half
-void PaintRail08(PaintJob& j) { Slope(j, 90, 10, false); }  // 'w' steep up
-void PaintRail09(PaintJob& j) { Slope(j, 0, 0, true); }     // 'e' filler
-void PaintB4(PaintJob& j) { Slope(j, 10, 90, false); }      // 'W' steep down
 
 void PaintSled(PaintJob& j) {  // 160 x 80, centred on the sled's point; the board lies at rows 60..80
   cairo_t* cr = j.cr;
@@ -595,24 +397,6 @@ const Painter kPainters[] = {
     {"dat/img/stage1/stage1.dat", PaintBackground}, {"dat/img/stage2/stage2.dat", PaintBackground},
     {"dat/img/stage3/stage3.dat", PaintBackground}, {"dat/img/stage4/stage4.dat", PaintBackground},
     {"dat/img/stage5/stage5.dat", PaintBackground}, {"dat/img/stage6/stage6.dat", PaintBackground},
-    {"dat/img/stage1/b1.dat", PaintGround},         {"dat/img/stage2/b1.dat", PaintGround},
-    {"dat/img/stage3/b1.dat", PaintGround},         {"dat/img/stage4/b1.dat", PaintGround},
-    {"dat/img/stage5/b1.dat", PaintGround},         {"dat/img/stage6/b1.dat", PaintGround},
-    {"dat/img/stage1/b2.dat", PaintHardGround},     {"dat/img/stage2/b2.dat", PaintHardGround},
-    {"dat/img/stage3/b2.dat", PaintHardGround},     {"dat/img/stage4/b2.dat", PaintHardGround},
-    {"dat/img/stage5/b2.dat", PaintHardGround},     {"dat/img/stage6/b2.dat", PaintHardGround},
-    {"dat/img/stage1/b3.dat", PaintThin},           {"dat/img/stage2/b3.dat", PaintThin},
-    {"dat/img/stage3/b3.dat", PaintThin},           {"dat/img/stage4/b3.dat", PaintThin},
-    {"dat/img/stage5/b3.dat", PaintThin},           {"dat/img/stage6/b3.dat", PaintThin},
-    {"dat/img/stage1/sb0.dat", PaintSpringUp},      {"dat/img/stage2/sb0.dat", PaintSpringUp},
-    {"dat/img/stage3/sb0.dat", PaintSpringUp},      {"dat/img/stage4/sb0.dat", PaintSpringUp},
-    {"dat/img/stage5/sb0.dat", PaintSpringUp},      {"dat/img/stage6/sb0.dat", PaintSpringUp},
-    {"dat/img/stage1/sb1.dat", PaintSpringSide},    {"dat/img/stage2/sb1.dat", PaintSpringSide},
-    {"dat/img/stage3/sb1.dat", PaintSpringSide},    {"dat/img/stage4/sb1.dat", PaintSpringSide},
-    {"dat/img/stage5/sb1.dat", PaintSpringSide},    {"dat/img/stage6/sb1.dat", PaintSpringSide},
-    {"dat/img/stage1/goal.dat", PaintGoal},         {"dat/img/stage2/goal.dat", PaintGoal},
-    {"dat/img/stage3/goal.dat", PaintGoal},         {"dat/img/stage4/goal.dat", PaintGoal},
-    {"dat/img/stage5/goal.dat", PaintGoal},         {"dat/img/stage6/goal.dat", PaintGoal},
     {"dat/img/stage1/ib02.dat", PaintBreakable},    {"dat/img/stage2/ib02.dat", PaintBreakable},
     {"dat/img/stage3/ib02.dat", PaintBreakable},    {"dat/img/stage4/ib02.dat", PaintBreakable},
     {"dat/img/stage5/ib02.dat", PaintBreakable},    {"dat/img/stage6/ib02.dat", PaintBreakable},
@@ -630,10 +414,7 @@ const Painter kPainters[] = {
     {"dat/img/stage5/y4.dat", PaintSignDown},       {"dat/img/stage6/y4.dat", PaintSignDown},
     {"dat/img/stage1/y5.dat", PaintTree},           {"dat/img/stage3/y5.dat", PaintTree},
     {"dat/img/stage4/y5.dat", PaintTree},           {"dat/img/stage5/y5.dat", PaintTree},
-    {"dat/img/stage6/y5.dat", PaintTree},           {"dat/img/stage4/rail04.dat", PaintRail04},
-    {"dat/img/stage4/rail05.dat", PaintRail05},     {"dat/img/stage4/rail06.dat", PaintRail06},
-    {"dat/img/stage4/rail07.dat", PaintRail07},     {"dat/img/stage4/rail08.dat", PaintRail08},
-    {"dat/img/stage4/rail09.dat", PaintRail09},     {"dat/img/stage4/b4.dat", PaintB4},
+    {"dat/img/stage6/y5.dat", PaintTree},
     {"dat/img/stage4/s1.dat", PaintSled},           {"dat/img/stage3/sb2.dat", PaintDrift},
     {"dat/img/stage1/ice.dat", PaintBigIce},        {"dat/img/eff/ib.dat", PaintSmallIce},
 };
