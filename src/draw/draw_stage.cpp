@@ -20,7 +20,6 @@
 #include "stage/stage_tables.h"
 
 StageDrawTrace LastStageDraw;
-int ForegroundFrames[4] = {-1, -1, -1, -1};
 
 namespace {
 
@@ -98,7 +97,7 @@ void DrawBlockLayer() {
 void DrawForegroundLayer() {
   const CellWindow w = ClampToGrid(HeroScanWindow(Player.x, Player.y));
   const int frame = StageRun.FrameCount % 40 / 10;
-  const int handle = frame >= 0 && frame < 4 ? ForegroundFrames[frame] : -1;
+  const int handle = frame >= 0 && frame < kForegroundFrameCount ? ForegroundFrames[frame] : -1;
   for (int r = w.row0; r < w.row1; ++r) {
     for (int c = w.col0; c < w.col1; ++c) {
       const Block& b = BlockGrid[r][c];

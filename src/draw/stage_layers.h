@@ -63,7 +63,3 @@ void DrawBossLayers();
 void DrawPlayer();
 void DrawHud();
 void DrawBossHud();
-
-// The four animation frames of the foreground layer (cells with an image above 29). No file is
-// named for them, so they stay -1 and the layer only applies its blend changes.
-extern int ForegroundFrames[4];

@@ -116,8 +116,8 @@ CellRecipe RecipeFor(unsigned char c) {
       return {kKindGround, 29, 3, 1, 0, 0, 1, Shape::HalfBox};
     case '9':
       return {kKindGround, 30, 4, 1, 0, 0, 1, Shape::HalfBox};
-    case '7':
-      return {kKindGround, 31, 2, 1, 0, 0, 1, Shape::HalfBox};
+    case '7':  // drawn as a spring throwing to the left, not as a thin platform
+      return {kKindGround, 31, 7, 1, 0, 0, 1, Shape::HalfBox};
     case '!':
       return {kKindGround, kBehaviourGoalLauncher, 5, 1, 0, 0, 1, Shape::HalfBox};
     case 'C':
@@ -128,8 +128,8 @@ CellRecipe RecipeFor(unsigned char c) {
       return {kKindSlope, 0, 11, 1, 0, 0, 1, Shape::Slopec};
     case 'f':
       return {kKindSlope, 0, 10, 1, 0, 0, 1, Shape::Slopef};
-    case 'W':
-      return {kKindSlope, 0, 19, 1, 0, 0, 1, Shape::SlopeW};
+    case 'W':  // its own picture: image 19 is the spikes'
+      return {kKindSlope, 0, 26, 1, 0, 0, 1, Shape::SlopeW};
     case 'w':
       return {kKindSlope, 0, 17, 1, 0, 0, 1, Shape::Slopew};
     case 'z':

@@ -14,6 +14,7 @@ int BlockImages[kBlockImageCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                      -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 int SledImage = -1;
 int DriftPlatformImage = -1;
+int ForegroundFrames[kForegroundFrameCount] = {-1, -1, -1, -1};
 
 namespace {
 
@@ -29,28 +30,42 @@ void LoadStageImage(int& slot, int stage, const char* name) {
   LoadInto(slot, path);
 }
 
+// Every block image a map may use, in every stage, each drawn in that stage's own look: ground, hard
+// ground, platforms, springs, the goal launcher, breakable blocks, slopes and their fillers (rail01 ..
+// rail11 for images 10 .. 20, the steep descent at 26 so it does not share the spike picture at 19),
+// spikes and the decorations. Image 25 comes separately: stage 2 shows stage 1's picture there.
+struct BlockFile {
+  int index;
+  const char* name;
+};
+constexpr BlockFile kBlockFiles[] = {
+    {0, "b1"},      {1, "b2"},      {2, "b3"},      {3, "sb0"},     {4, "sb1"},     {5, "goal"},
+    {6, "ib02"},    {7, "sb3"},     {10, "rail01"}, {11, "rail02"}, {12, "rail03"}, {13, "rail04"},
+    {14, "rail05"}, {15, "rail06"}, {16, "rail07"}, {17, "rail08"}, {18, "rail09"}, {19, "b4"},
+    {20, "rail11"}, {21, "y2"},     {22, "y3"},     {23, "y4"},     {24, "y1"},     {26, "rail10"},
+};
+
+// The four water frames (320 x 80 each, one sheet), freeing the ones the last stage loaded.
+void LoadWaterFrames(int stage) {
+  for (int& frame : ForegroundFrames) {
+    if (frame != -1) DeleteImage(frame);
+    frame = -1;
+  }
+  char path[64];
+  std::snprintf(path, sizeof path, "dat/img/stage%d/water.dat", stage);
+  LoadImageFrames(path, kForegroundFrameCount, kForegroundFrameCount, 1, 320, 80, ForegroundFrames);
+}
+
 // Stage number 1..6.
 template <int N>
 void LoadImages() {
   char background[16];
   std::snprintf(background, sizeof background, "stage%d", N);
   LoadStageImage(BackgroundImages[0], N, background);
-  struct Entry {
-    int index;
-    const char* name;
-  };
-  static constexpr Entry kCommon[] = {{0, "b1"},  {1, "b2"},   {2, "b3"},   {3, "sb0"},
-                                      {4, "sb1"}, {5, "goal"}, {6, "ib02"}, {21, "y2"},
-                                      {22, "y3"}, {23, "y4"},  {24, "y1"}};
-  for (const Entry& e : kCommon) LoadStageImage(BlockImages[e.index], N, e.name);
-  // Stage 2 shows stage 1's picture for block image 25.
+  for (const BlockFile& f : kBlockFiles) LoadStageImage(BlockImages[f.index], N, f.name);
   LoadStageImage(BlockImages[25], N == 2 ? 1 : N, "y5");
-  if (N == 4) {
-    static const char* const kRails[] = {"rail04", "rail05", "rail06", "rail07", "rail08", "rail09"};
-    for (int i = 0; i < 6; ++i) LoadStageImage(BlockImages[13 + i], 4, kRails[i]);
-    LoadStageImage(BlockImages[19], 4, "b4");
-    LoadInto(SledImage, "dat/img/stage4/s1.dat");
-  }
+  LoadWaterFrames(N);
+  if (N == 4) LoadInto(SledImage, "dat/img/stage4/s1.dat");
   if (N == 3 || N == 6) LoadInto(DriftPlatformImage, "dat/img/stage3/sb2.dat");
   LoadBossImages(N - 1);
 }

@@ -10,6 +10,9 @@ extern int BackgroundImages[kBackgroundImageCount];
 extern int BlockImages[kBlockImageCount];
 extern int SledImage;
 extern int DriftPlatformImage;
+// The four animation frames of the foreground layer: the stage's water (cells with image 30).
+constexpr int kForegroundFrameCount = 4;
+extern int ForegroundFrames[kForegroundFrameCount];
 
 using StageRoutine = void (*)();
 enum StageColumn { kStageImages = 0, kStageSetup = 1, kBossAreaSetup = 2, kBossSetup = 3 };

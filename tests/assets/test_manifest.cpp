@@ -89,8 +89,9 @@ TEST(Manifest, SheetsMatchTheirLoaders) {
   }
 }
 
-// Every per-stage image the stage loaders read: background, blocks and decorations, with the stage-4
-// extras and the one file stage 2 borrows from stage 1.
+// Every per-stage image the stage loaders read: background, the whole block set (slopes, fillers and
+// spikes included) and decorations, the water sheet, the one file stage 2 borrows from stage 1, and the
+// sled and drifting platform.
 TEST(Manifest, EveryStageHasItsImages) {
   for (int stage = 1; stage <= 6; ++stage) {
     const std::string dir = "dat/img/stage" + std::to_string(stage) + "/";
@@ -99,7 +100,10 @@ TEST(Manifest, EveryStageHasItsImages) {
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->width, 1100) << "the background scrolls with a period of 1100 px";
     EXPECT_EQ(bg->height, 600);
-    for (const char* name : {"b1", "b2", "b3", "sb0", "sb1", "goal", "ib02", "y1", "y2", "y3", "y4", "y5"}) {
+    for (const char* name :
+         {"b1",     "b2",     "b3",     "b4",     "sb0",    "sb1",    "sb3",    "goal",   "ib02",
+          "y1",     "y2",     "y3",     "y4",     "y5",     "rail01", "rail02", "rail03", "rail04",
+          "rail05", "rail06", "rail07", "rail08", "rail09", "rail10", "rail11"}) {
       const std::string path =
           (stage == 2 && std::strcmp(name, "y5") == 0 ? std::string("dat/img/stage1/") : dir) + name + ".dat";
       const AssetEntry* e = FindAsset(path.c_str());
@@ -107,10 +111,14 @@ TEST(Manifest, EveryStageHasItsImages) {
       EXPECT_EQ(e->width, 80);
       EXPECT_EQ(e->height, 80);
     }
+    const AssetEntry* water = FindAsset((dir + "water.dat").c_str());
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->frames, 4);
+    EXPECT_EQ(water->columns, 4);
+    EXPECT_EQ(water->frameW, 320);
+    EXPECT_EQ(water->frameH, 80);
   }
-  for (const char* name : {"rail04", "rail05", "rail06", "rail07", "rail08", "rail09", "b4", "s1"}) {
-    EXPECT_NE(FindAsset((std::string("dat/img/stage4/") + name + ".dat").c_str()), nullptr) << name;
-  }
+  EXPECT_NE(FindAsset("dat/img/stage4/s1.dat"), nullptr);
   EXPECT_NE(FindAsset("dat/img/stage3/sb2.dat"), nullptr);
 }
 

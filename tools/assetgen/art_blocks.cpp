@@ -28,29 +28,29 @@ struct Look {
 Look LookOf(int stage) {
   switch (stage) {
     case 1:  // dusk forest: dark earth under deep snow, plank bridges
-      return {Material::Earth,     {0.42, 0.31, 0.36}, {0.27, 0.19, 0.27}, {0.58, 0.45, 0.47},
-              pal::kSnow,          pal::kAmber,        {0.62, 0.43, 0.31}, {0.40, 0.26, 0.20},
-              {0.20, 0.36, 0.62},  {0.08, 0.14, 0.32}};
+      return {Material::Earth,    {0.42, 0.31, 0.36}, {0.27, 0.19, 0.27}, {0.58, 0.45, 0.47},
+              pal::kSnow,         pal::kAmber,        {0.62, 0.43, 0.31}, {0.40, 0.26, 0.20},
+              {0.20, 0.36, 0.62}, {0.08, 0.14, 0.32}};
     case 2:  // ice caverns: slate rock seamed with crystals, frost rims and icicles
-      return {Material::CaveRock,  {0.26, 0.33, 0.48}, {0.15, 0.20, 0.33}, {0.40, 0.50, 0.66},
-              pal::kIce,           pal::kCyan,         {0.45, 0.80, 0.92}, {0.18, 0.45, 0.62},
-              {0.18, 0.62, 0.72},  {0.05, 0.20, 0.32}};
+      return {Material::CaveRock, {0.26, 0.33, 0.48}, {0.15, 0.20, 0.33}, {0.40, 0.50, 0.66},
+              pal::kIce,          pal::kCyan,         {0.45, 0.80, 0.92}, {0.18, 0.45, 0.62},
+              {0.18, 0.62, 0.72}, {0.05, 0.20, 0.32}};
     case 3:  // frozen lake: layered clear ice under a dusting of snow
-      return {Material::LakeIce,   {0.52, 0.74, 0.88}, {0.32, 0.52, 0.72}, {0.78, 0.92, 0.98},
-              pal::kWhite,         pal::kMint,         {0.70, 0.88, 0.96}, {0.40, 0.62, 0.80},
-              {0.22, 0.55, 0.66},  {0.06, 0.22, 0.34}};
+      return {Material::LakeIce,  {0.52, 0.74, 0.88}, {0.32, 0.52, 0.72}, {0.78, 0.92, 0.98},
+              pal::kWhite,        pal::kMint,         {0.70, 0.88, 0.96}, {0.40, 0.62, 0.80},
+              {0.22, 0.55, 0.66}, {0.06, 0.22, 0.34}};
     case 4:  // mountain slopes: speckled granite, thick snow, sled rails
-      return {Material::Granite,   {0.50, 0.53, 0.60}, {0.34, 0.36, 0.44}, {0.66, 0.69, 0.75},
-              pal::kWhite,         pal::kCoral,        {0.70, 0.50, 0.34}, {0.46, 0.31, 0.22},
-              {0.30, 0.60, 0.88},  {0.12, 0.30, 0.56}};
+      return {Material::Granite,  {0.50, 0.53, 0.60}, {0.34, 0.36, 0.44}, {0.66, 0.69, 0.75},
+              pal::kWhite,        pal::kCoral,        {0.70, 0.50, 0.34}, {0.46, 0.31, 0.22},
+              {0.30, 0.60, 0.88}, {0.12, 0.30, 0.56}};
     case 5:  // glacier fortress: violet ice masonry lit by sunset
-      return {Material::IceBrick,  {0.55, 0.56, 0.80}, {0.35, 0.34, 0.58}, {0.76, 0.76, 0.94},
-              pal::kSnow,          pal::kAmber,        {0.66, 0.62, 0.86}, {0.40, 0.36, 0.62},
-              {0.45, 0.38, 0.70},  {0.20, 0.12, 0.36}};
+      return {Material::IceBrick, {0.55, 0.56, 0.80}, {0.35, 0.34, 0.58}, {0.76, 0.76, 0.94},
+              pal::kSnow,         pal::kAmber,        {0.66, 0.62, 0.86}, {0.40, 0.36, 0.62},
+              {0.45, 0.38, 0.70}, {0.20, 0.12, 0.36}};
     default:  // storm summit: dark basalt columns furred with rime
-      return {Material::Basalt,    {0.21, 0.22, 0.29}, {0.12, 0.12, 0.18}, {0.34, 0.36, 0.45},
-              {0.80, 0.84, 0.90},  pal::kAmber,        {0.40, 0.44, 0.52}, {0.22, 0.24, 0.30},
-              {0.22, 0.28, 0.40},  {0.06, 0.08, 0.15}};
+      return {Material::Basalt,   {0.21, 0.22, 0.29}, {0.12, 0.12, 0.18}, {0.34, 0.36, 0.45},
+              {0.80, 0.84, 0.90}, pal::kAmber,        {0.40, 0.44, 0.52}, {0.22, 0.24, 0.30},
+              {0.22, 0.28, 0.40}, {0.06, 0.08, 0.15}};
   }
 }
 
@@ -90,7 +90,8 @@ void Texture(cairo_t* cr, const Look& k, Rng& rng) {
       break;
     case Material::CaveRock:
       for (int i = 0; i < 7; ++i) {  // facet seams
-        const double x = rng.Range(0, 80), y = rng.Range(0, 80), a = rng.Range(0, kPi), len = rng.Range(14, 30);
+        const double x = rng.Range(0, 80), y = rng.Range(0, 80), a = rng.Range(0, kPi),
+                     len = rng.Range(14, 30);
         Wrap(x, y, len, [&](double px, double py) {
           cairo_move_to(cr, px - std::cos(a) * len / 2, py - std::sin(a) * len / 2);
           cairo_line_to(cr, px + std::cos(a) * len / 2, py + std::sin(a) * len / 2);
@@ -414,8 +415,8 @@ void Spring(PaintJob& j, double arrowAngle) {
   DrawArrow(cr, 40, 15, arrowAngle, 4.5, arrowAngle == -kPi / 2 ? pal::kWhite : pal::kAmber);
 }
 
-void PaintSpringUp(PaintJob& j) { Spring(j, -kPi / 2); }         // sb0 'A'
-void PaintSpringRight(PaintJob& j) { Spring(j, -kPi / 4); }      // sb1 '9'
+void PaintSpringUp(PaintJob& j) { Spring(j, -kPi / 2); }        // sb0 'A'
+void PaintSpringRight(PaintJob& j) { Spring(j, -kPi / 4); }     // sb1 '9'
 void PaintSpringLeft(PaintJob& j) { Spring(j, -3 * kPi / 4); }  // sb3 '7'
 
 void PaintGoal(PaintJob& j) {  // the goal launcher: a glowing star pad
@@ -511,11 +512,11 @@ struct BlockArt {
   PaintFn paint;
 };
 constexpr BlockArt kBlockArt[] = {
-    {"b1", PaintGround},        {"b2", PaintHardGround},  {"b3", PaintThin},         {"sb0", PaintSpringUp},
-    {"sb1", PaintSpringRight},  {"sb3", PaintSpringLeft}, {"goal", PaintGoal},       {"b4", PaintSpikes},
-    {"rail01", PaintRail01},    {"rail02", PaintRail02},  {"rail03", PaintFiller},   {"rail04", PaintRail04},
-    {"rail05", PaintFiller},    {"rail06", PaintRail06},  {"rail07", PaintRail07},   {"rail08", PaintRail08},
-    {"rail09", PaintFiller},    {"rail10", PaintRail10},  {"rail11", PaintFiller},   {"water", PaintWater},
+    {"b1", PaintGround},       {"b2", PaintHardGround},  {"b3", PaintThin},       {"sb0", PaintSpringUp},
+    {"sb1", PaintSpringRight}, {"sb3", PaintSpringLeft}, {"goal", PaintGoal},     {"b4", PaintSpikes},
+    {"rail01", PaintRail01},   {"rail02", PaintRail02},  {"rail03", PaintFiller}, {"rail04", PaintRail04},
+    {"rail05", PaintFiller},   {"rail06", PaintRail06},  {"rail07", PaintRail07}, {"rail08", PaintRail08},
+    {"rail09", PaintFiller},   {"rail10", PaintRail10},  {"rail11", PaintFiller}, {"water", PaintWater},
 };
 
 // One painter per stage folder and block image.

@@ -414,9 +414,9 @@ const Painter kPainters[] = {
     {"dat/img/stage5/y4.dat", PaintSignDown},       {"dat/img/stage6/y4.dat", PaintSignDown},
     {"dat/img/stage1/y5.dat", PaintTree},           {"dat/img/stage3/y5.dat", PaintTree},
     {"dat/img/stage4/y5.dat", PaintTree},           {"dat/img/stage5/y5.dat", PaintTree},
-    {"dat/img/stage6/y5.dat", PaintTree},
-    {"dat/img/stage4/s1.dat", PaintSled},           {"dat/img/stage3/sb2.dat", PaintDrift},
-    {"dat/img/stage1/ice.dat", PaintBigIce},        {"dat/img/eff/ib.dat", PaintSmallIce},
+    {"dat/img/stage6/y5.dat", PaintTree},           {"dat/img/stage4/s1.dat", PaintSled},
+    {"dat/img/stage3/sb2.dat", PaintDrift},         {"dat/img/stage1/ice.dat", PaintBigIce},
+    {"dat/img/eff/ib.dat", PaintSmallIce},
 };
 
 }  // namespace
