@@ -15,10 +15,10 @@ TEST(Stage1Replay, IcesEnemiesBuildsAChainAndReachesTheGoal) {
   TempDataDir data{"stage1-enemies"};
   data.Write("blockmat/b-st0-0.map", ReadSourceFile("dat/blockmat/b-st0-0.map"));
   data.Write("enemy/e-st0-0.str", ReadSourceFile("dat/enemy/e-st0-0.str"));
-  const auto run = RunReplayScript(data, ReadSourceFile("tests/replays/stage1_clear.txt"), 2800);
+  const auto run = RunReplayScript(data, ReadSourceFile("tests/replays/stage1_clear.txt"), 6000);
   ASSERT_EQ(run.exitCode, 0);
   const auto& t = run.trace;
-  ASSERT_GT(t.rows.size(), 2000u);
+  ASSERT_GT(t.rows.size(), 5900u);
 
   const long goal = t.FirstWhere("GameState", 22);
   ASSERT_GT(goal, 0) << "the goal was not reached";

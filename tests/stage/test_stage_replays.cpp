@@ -27,18 +27,18 @@ TEST(StageReplay, ClearStageOneAndReturnToTheTitle) {
   data.Write("list/rank.lst", kRankingBefore);
   data.Write("list/select.lst", "/1,2,3,4,5,6\r\n0,0,0,0,0,0\r\n");
   const std::string shot = (data.path() / "play.png").string();
-  const auto r = RunReplayScript(data, ReadSourceFile("tests/replays/stage1_clear.txt"), 4450,
+  const auto r = RunReplayScript(data, ReadSourceFile("tests/replays/stage1_clear.txt"), 8200,
                                  "--shot 1500:'" + shot + "'");
   ASSERT_EQ(r.exitCode, 0);
   const auto& t = r.trace;
-  ASSERT_EQ(t.rows.size(), 4450u);
+  ASSERT_EQ(t.rows.size(), 8200u);
 
   // Boot, splash, title, stage start, play, clear, ending, and the reset back to the splash and title.
   EXPECT_EQ(ValuesInOrder(t), (std::vector<int>{1, 4, 6, 19, 21, 22, 37, 1, 4, 6}));
   const long clear = t.FirstWhere("GameState", 22);
   ASSERT_GT(clear, 0);
-  EXPECT_EQ(t.At(clear, "ClearTime"), 38);
-  EXPECT_GE(t.At(clear, "TimeLeft"), 150 - 38);  // iced chains may have added time
+  EXPECT_EQ(t.At(clear, "ClearTime"), 92);
+  EXPECT_GE(t.At(clear, "TimeLeft"), 150 - 92);  // iced chains may have added time
   // Launched: the goal point lies 200 px above the map, 40 px right of her.
   EXPECT_LT(t.At(clear, "y"), -100);
   EXPECT_EQ(t.At(clear, "x"), 6200);
@@ -46,9 +46,9 @@ TEST(StageReplay, ClearStageOneAndReturnToTheTitle) {
   EXPECT_EQ(t.FirstWhere("GameState", 20), -1);
   for (size_t f = 2; f < static_cast<size_t>(clear); ++f) ASSERT_EQ(t.At(f, "lives"), 3) << f;
 
-  // The clear time enters the ranking at place 2 and the stage is unlocked, byte for byte.
+  // The clear time enters the ranking at place 8 and the stage is unlocked, byte for byte.
   EXPECT_EQ(data.Read("list/rank.lst"),
-            "30,38,40,50,60,70,80,90,100,110\r\n"
+            "30,40,50,60,70,80,90,92,100,110\r\n"
             "0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0\r\n"
             "0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0\r\n");
   EXPECT_EQ(data.Read("list/select.lst"), "/1,2,3,4,5,6\r\n1,0,0,0,0,0\r\n");
@@ -78,14 +78,14 @@ TEST(StageReplay, MissInAPitRestartsTheStage) {
   const auto& t = r.trace;
   const long dying = t.FirstWhere("playerState", 2);
   ASSERT_GT(dying, 0);
-  EXPECT_GT(t.At(dying, "y"), 1000);  // fell more than 200 px below the 800 px map
+  EXPECT_GT(t.At(dying, "y"), 2680);  // fell more than 200 px below the 2480 px map
   const long restart = t.FirstWhere("GameState", 20);
   EXPECT_EQ(restart, dying + 301);
   EXPECT_EQ(t.At(restart - 1, "Brightness"), 0);  // faded to black
   // The next frame is a fresh attempt from the start point.
   EXPECT_EQ(t.At(restart + 1, "GameState"), 21);
   EXPECT_EQ(t.At(restart + 1, "FrameCount"), 0);
-  EXPECT_EQ(t.At(restart + 1, "x"), 280);
+  EXPECT_EQ(t.At(restart + 1, "x"), 200);
   EXPECT_EQ(t.At(restart + 1, "hp"), 294);
   EXPECT_EQ(t.At(restart + 1, "TimeLeft"), 150);
   EXPECT_EQ(t.At(restart + 1, "lives"), 3);
