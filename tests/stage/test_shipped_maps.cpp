@@ -242,7 +242,7 @@ TEST(EveryCellKind, IsDrawnInEveryStage) {
   ForgetStageImages();
 }
 
-TEST_F(ShippedMaps, EveryPlacementSitsInsideItsMapOnAnOpenCell) {
+TEST_F(ShippedMaps, EveryPlacementSitsInsideItsMap) {
   for (int stage = 0; stage < kStageCount; ++stage) {
     const std::string list = "enemy/e-st" + std::to_string(stage) + "-0.str";
     if (!Shipped(list) || !Shipped(MapName(stage, 0))) continue;
@@ -264,8 +264,11 @@ TEST_F(ShippedMaps, EveryPlacementSitsInsideItsMapOnAnOpenCell) {
       EXPECT_GT(p.height, 0);
       ASSERT_TRUE(p.x > 0 && p.x < StageRun.MapWidth && p.y > 0 && p.y < StageRun.MapHeight)
           << "outside the map";
+      // Walkers and hoppers fall and land from where they appear; starting inside a block would trap
+      // them. Flyers pass through the map and may start anywhere.
+      const bool falls = p.motionKind == 0 || p.motionKind == 8 || p.motionKind == 10;
       const Block& cell = BlockGrid[static_cast<int>(p.y) / 80][static_cast<int>(p.x) / 80];
-      EXPECT_FALSE(cell.solid && cell.solidSegments) << "placed inside a block";
+      EXPECT_FALSE(falls && cell.solid && cell.solidSegments) << "a walker placed inside a block";
     }
     EXPECT_GT(entries, 0);
   }
