@@ -50,5 +50,8 @@ enum SoundSlot {
   kSeBossDamage = 25,
   kSeBurst = 26,
   kSeTimeBonus = 30,
+  kSeFire01 = 40,
+  kSeFire02 = 41,
+  kSeBossShot = 42,
   kSeCharge = 43,
 };

@@ -1,4 +1,5 @@
 // The head-up display: health bar, face, time counter and gauge, lives.
+#include "bosses/boss.h"
 #include "core/stage_run.h"
 #include "draw/digits.h"
 #include "draw/stage_layers.h"
@@ -77,10 +78,16 @@ void DrawHud() {
   DrawLives();
 }
 
-// No boss is built into the game yet: the boss face and the boss health gauge draw nothing.
+// The boss's face (its damage face while a banner or mark holds it) and its hit-point gauge, filled
+// from the top by the points it has lost.
 void DrawBossFaceAndGauge() {
-  LastHud.face = -1;
-  LastHud.gaugeSteps = 0;
+  LastHud.face = Boss.hurtFace ? 1 : 0;
+  DrawImage(620, 390, BossImages.face[LastHud.face], 1);
+  DrawImage(675, 118, HudImages.bossBack, 1);
+  int lost = Boss.maxHp - Boss.hp;
+  if (lost > Boss.maxHp) lost = Boss.maxHp;  // no fill beyond the gauge
+  LastHud.gaugeSteps = DrawGaugeFill(HudImages.bossFill, Boss.maxHp, lost);
+  DrawImage(675, 118, HudImages.bossCover, 1);
 }
 
 void DrawBossHud() {

@@ -125,9 +125,6 @@ void DrawDriftPlatforms() {
   }
 }
 
-// No boss is built into the game yet: the boss sprite, its bullets and its companions draw nothing.
-void DrawBossLayers() {}
-
 void DrawStageScene() {
   LastStageDraw.count = 0;
   Note(kLayerBackground);

@@ -28,7 +28,7 @@ extern StageDrawTrace LastStageDraw;
 struct HudReadout {
   int bossMode;      // 1 when the boss HUD was drawn
   int hpSegments;    // health segments drawn
-  int face;          // 0..2, -1 none
+  int face;          // the heroine 0..2 (-1 none); in boss mode the boss 0 normal, 1 damage
   int timeDigit[3];  // hundreds, tens, ones of the time counter
   int gaugeSteps;    // filled steps of the time gauge
   int lifeIcons;     // life icons drawn
@@ -43,6 +43,19 @@ struct PlayerSpriteReadout {
   int mirror;
 };
 extern PlayerSpriteReadout LastPlayerSprite;
+
+struct BossSpriteReadout {
+  int drawn;  // 1 when a frame was drawn
+  int pose;
+  int frame;  // index in the pose's strip
+  float x, y;
+  int mirror;
+};
+extern BossSpriteReadout LastBossSprite;
+
+// The frame of a boss pose's strip for the boss's frame counter and its first and third pattern
+// counters; -1 for a pose that draws nothing.
+int BossPoseFrame(int pose, int frameCounter, int firstCounter, int thirdCounter);
 
 // The two x positions of the scrolling background at frame `frame` for a picture `width` wide.
 struct BackgroundPlacement {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "bosses/boss.h"
 #include "core/geometry.h"
 #include "core/stage_run.h"
-#include "effects/boss_link.h"
 #include "effects/effects.h"
 #include "media/media.h"
 #include "player/player.h"
@@ -222,13 +222,13 @@ void DashTrail(EffectObject& e, int t) {  // kind 25
 }
 
 void LightningPillar(EffectObject& e, int t) {  // kind 27
-  e.x = BossLink.x;
+  e.x = Boss.x;
   e.blendParam = 200 + RandInt(50);
   if (t > 240) Die(e);
 }
 
 void LightningBolt(EffectObject& e, int t) {  // kind 28
-  e.vx = BossLink.vx;
+  e.vx = Boss.vx;
   if (t >= 30 && t < 60) e.blendParam = Truncated(e.blendParam - 8.5);
   if (t >= 60) Die(e);
 }
@@ -261,7 +261,7 @@ void BossBanner(EffectObject& e, int t) {  // kind 33
   }
   if (t >= 60) {
     Die(e);
-    BossLink.hurtFace = 0;
+    Boss.hurtFace = 0;
   }
 }
 
@@ -286,7 +286,7 @@ void BossMark(EffectObject& e, int t) {  // kind 36
   }
   if (t >= 300) {
     Die(e);
-    BossLink.hurtFace = 0;
+    Boss.hurtFace = 0;
   }
 }
 

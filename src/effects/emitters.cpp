@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "audio/sound.h"
+#include "bosses/boss.h"
 #include "core/stage_run.h"
-#include "effects/boss_link.h"
 #include "effects/effects.h"
 #include "media/media.h"
 #include "player/player.h"
@@ -148,8 +148,8 @@ void RunLightning(Emitter& m, int a) {
       e->direction = RandomAngle();
       e->angle = e->direction;
       e->scale = 0.3 + SpreadU(0.1);
-      e->x = BossLink.x + SpreadU(16);
-      e->y = BossLink.y + 150 + SpreadU(150);
+      e->x = Boss.x + SpreadU(16);
+      e->y = Boss.y + 150 + SpreadU(150);
       e->vy = 1 + SpreadU(0.2);
     }
   }

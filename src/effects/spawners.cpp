@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "audio/sound.h"
-#include "effects/boss_link.h"
+#include "bosses/boss.h"
 #include "effects/effects.h"
 #include "media/media.h"
 #include "player/player.h"
@@ -175,7 +175,7 @@ void SpawnDashTrail(double x, double y) {
   e->image = TrailFrames[3];
   e->scale = 0.1;
   SetAdditive(*e, 255);
-  e->direction = std::atan2(BossLink.vy, BossLink.vx);
+  e->direction = std::atan2(Boss.vy, Boss.vx);
   e->angle = e->direction;
 }
 
@@ -203,7 +203,7 @@ void SpawnBossBanner() {
   e->blendParam = 255;
   e->life = 120;
   e->drawStyle = kScreenCoordinates;
-  BossLink.hurtFace = 1;
+  Boss.hurtFace = 1;
 }
 
 void SpawnFlapPuff() {
@@ -228,21 +228,21 @@ void SpawnRingWave(double x, double y, double vx) {
 }
 
 void SpawnBossSlash() {
-  EffectObject* e = TakeEffect(34, BossLink.x, BossLink.y);
+  EffectObject* e = TakeEffect(34, Boss.x, Boss.y);
   if (e == nullptr) return;
   e->image = SlashFrames[3];
   e->scale = 1;
   SetAdditive(*e, 255);
-  e->facing = BossLink.facingRight;
+  e->facing = Boss.facingRight;
   e->life = 120;
 }
 
 void SpawnBossMark(double x, double y) {
   EffectObject* e = TakeEffect(36, x, y);
   if (e == nullptr) return;
-  e->image = BossLink.markImage;
+  e->image = BossImages.titleCard;
   e->scale = 1;
   e->blendParam = 255;
   e->life = 120;
-  BossLink.hurtFace = 1;
+  Boss.hurtFace = 1;
 }

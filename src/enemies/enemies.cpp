@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "audio/sound.h"
+#include "bosses/boss.h"
 #include "core/box_overlap.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
@@ -122,6 +123,18 @@ void GroundContact(Enemy& e) {
   if (e.vy > kFallLimit) e.vy = kFallLimit;
 }
 
+// Every live ice-breaking boss bullet over the enemy stuns it with damage, once per bullet.
+void StunByBossFire(int slot, const Rect& box) {
+  for (int g = 0; g < BossShotGroupsEnd; ++g) {
+    const BossShotGroup& group = BossShotGroupTable[g];
+    if (group.state == kBossGroupFree) continue;
+    for (int i = 0; i < group.bulletEnd; ++i) {
+      const Bullet& b = group.bullets[i];
+      if (b.active == 1 && b.mode == kBulletIceBreaking && BoxesOverlap(b, box)) StunEnemy(slot);
+    }
+  }
+}
+
 }  // namespace
 
 const EnemyRoutine EnemyHoldTable[kHoldKinds] = {Encased, Stunned, Stunned};
@@ -187,6 +200,7 @@ void HitEnemies() {
         if (FirstBeamParticleTouching(particles, box) >= 0) {
           EncaseEnemy(slot, e.iceResponse == kIceBig ? kIceKindBig : kIceKindSmall, true);
         }
+        if (e.iceResponse == kIceSmall) StunByBossFire(slot, box);
         break;
       case kIceDeflect: {
         const int particle = FirstBeamParticleTouching(particles, box);

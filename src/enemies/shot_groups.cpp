@@ -89,29 +89,7 @@ void Move(EnemyShotGroup& g) {
   bool anyActive = false;
   for (int i = 0; i < g.bulletEnd; ++i) {
     Bullet& b = g.bullets[i];
-    if (!b.active) continue;
-    b.x += b.vx;
-    b.y += b.vy;
-    b.x += std::cos(b.angle) * b.speed;
-    b.y += std::sin(b.angle) * b.speed;
-    b.left = b.x - b.width / 2;
-    b.top = b.y - b.height / 2;
-    b.right = b.x + b.width / 2;
-    b.bottom = b.y + b.height / 2;
-    const double sx = b.x - StageRun.CameraX;
-    const double sy = b.y - StageRun.CameraY;
-    const bool outside =
-        sx < -kViewMargin || sx > 800 + kViewMargin || sy < -kViewMargin || sy > 600 + kViewMargin;
-    if (outside && b.age >= 1) {
-      b.active = 0;
-      continue;
-    }
-    b.age += 1;
-    if (b.age > b.lifetime) {
-      b.active = 0;
-      continue;
-    }
-    anyActive = true;
+    if (b.active && MoveBullet(b)) anyActive = true;
   }
   if (!anyActive && (ownerState == kEnemyActive || ownerState == kEnemyRecovering)) g.state = kGroupFree;
 }
@@ -130,6 +108,31 @@ void Cancel(EnemyShotGroup& g, const BeamParticles& particles) {
 }
 
 }  // namespace
+
+bool MoveBullet(Bullet& b) {
+  b.x += b.vx;
+  b.y += b.vy;
+  b.x += std::cos(b.angle) * b.speed;
+  b.y += std::sin(b.angle) * b.speed;
+  b.left = b.x - b.width / 2;
+  b.top = b.y - b.height / 2;
+  b.right = b.x + b.width / 2;
+  b.bottom = b.y + b.height / 2;
+  const double sx = b.x - StageRun.CameraX;
+  const double sy = b.y - StageRun.CameraY;
+  const bool outside =
+      sx < -kViewMargin || sx > 800 + kViewMargin || sy < -kViewMargin || sy > 600 + kViewMargin;
+  if (outside && b.age >= 1) {
+    b.active = 0;
+    return false;
+  }
+  b.age += 1;
+  if (b.age > b.lifetime) {
+    b.active = 0;
+    return false;
+  }
+  return true;
+}
 
 const EnemyShotKind EnemyShotKindTable[kShotKinds] = {
     AimedShot, Fan,       SlowBurst, RepeatingAimedShot,

@@ -19,6 +19,11 @@ struct Bullet {
   double width, height;
 };
 
+// One frame of a flying bullet (enemy or boss): the drift, the heading step and the box. It is removed
+// when its centre lies more than 100 px outside the view from its second update on, and once its age
+// exceeds its lifetime; false when it was removed.
+bool MoveBullet(Bullet& b);
+
 constexpr int kEnemyShotGroups = 512;
 constexpr int kGroupBullets = 1024;
 

@@ -2,6 +2,7 @@
 #include "frontend/pause.h"
 
 #include "audio/sound.h"
+#include "bosses/boss.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
@@ -35,7 +36,7 @@ void RunPauseItems(int* cursor, int resumeState) {
       GameState = resumeState;
       break;
     case 1:
-      // Leaving a boss fight would also clear its first bullet group; no boss fight runs in this edition.
+      if (resumeState == 25) ClearBossShotGroup(0);  // leaving a boss fight clears its first bullet group
       MusicState = 0;
       GameState = 1;
       break;

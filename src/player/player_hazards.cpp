@@ -1,7 +1,7 @@
 // What hurts the heroine: enemies, bullets, the boss and spikes; being crushed between cells; falling out
 // of the stage or running out of time; and the dying sequence that restarts the stage.
 #include "audio/sound.h"
-#include "bosses/boss_seam.h"
+#include "bosses/boss.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
 #include "effects/effects.h"
@@ -58,17 +58,27 @@ bool HitByEnemyBullets() {
   return hit;
 }
 
+// Every live bullet of a firing boss group over her hurt box costs its own damage; otherwise the boss's
+// active body costs 20 while the boss is in its normal state.
 bool HitByBoss() {
-  int hits = 0;
-  const int damage = BossBulletDamage(Player.hurtBox, &hits);
-  if (hits > 0) {
-    Hit(damage);
-    FaceTowards(BossX());
-    return true;
+  bool hit = false;
+  for (int g = 0; g < BossShotGroupsEnd; ++g) {
+    const BossShotGroup& group = BossShotGroupTable[g];
+    if (group.state != kBossGroupFiring) continue;
+    for (int i = 0; i < group.bulletEnd; ++i) {
+      const Bullet& b = group.bullets[i];
+      if (b.active != 1 || !RectsOverlap(BulletRect(b), Player.hurtBox)) continue;
+      Hit(b.damage);
+      FaceTowards(Boss.x);
+      hit = true;
+    }
   }
-  if (BossBodyTouches(Player.hurtBox)) {
+  if (hit) return true;
+  if (Boss.state == kBossNormal && Boss.bodyActive == 1 &&
+      RectsOverlap(Rect{Boss.left, Boss.top, Boss.right, Boss.bottom, Boss.width, Boss.height},
+                   Player.hurtBox)) {
     Hit(kContactDamage);
-    FaceTowards(BossX());
+    FaceTowards(Boss.x);
     return true;
   }
   return false;
@@ -160,7 +170,7 @@ void CheckDeath() {
   if (Player.state <= 0) return;
   if (Player.hp < 0 || Player.y > StageRun.MapHeight + 200) Crushed();
   if (StageRun.TimeLeft <= 0) Crushed();
-  if (BossFightLost() && GameState == 25) Crushed();
+  if (Boss.fightLost && GameState == 25) Crushed();
 }
 
 void RunDyingSequence() {
@@ -170,7 +180,7 @@ void RunDyingSequence() {
     RequestSound(kSeDeath);
     if (GameState == 25) {
       Player.lives -= 1;
-      if (Player.lives <= 0) SetBossFightLost();
+      if (Player.lives <= 0) Boss.fightLost = 1;
     }
   }
   if (t >= 120 && t <= 299) DeathFade();
@@ -184,7 +194,7 @@ void RunDyingSequence() {
         MusicState = 8;
       }
     } else if (GameState == 25) {
-      SetBossFightLost();
+      Boss.fightLost = 1;
       GameState = 39;
     }
   }

@@ -1,6 +1,6 @@
 // The boss-area steps: its start, one frame of the fight, and the scene after the boss's defeat.
 // No transition of this edition enters them; they are kept complete for the boss fights.
-#include "bosses/boss_seam.h"
+#include "bosses/boss.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
 #include "draw/draw_stage.h"
@@ -37,15 +37,6 @@ void EnemyFrame() {
   CheckEnemyDeaths();
 }
 
-void BossSteps() {
-  UpdateBoss();
-  PlaceBossProbes();
-  HitBossWithIce();
-  CheckBossDefeat();
-  RunBossDefeat();
-  UpdateBossShotGroups();
-}
-
 // Stages 3 and 5 open their boss area with a 300-frame entrance.
 bool HasEntrance() { return StageRun.StageIndex == 2 || StageRun.StageIndex == 4; }
 
@@ -69,9 +60,9 @@ void StartBossArea() {
 void UpdateBossFight() {
   const int f = StageRun.FrameCount;
   if (HasEntrance() && f <= 299) {
-    StageRun.CameraX = BossX() - 400;
-    StageRun.CameraY = BossY() - 400;
-    if (f == 1) SpawnBossMark(BossIntroX(), BossIntroY());
+    StageRun.CameraX = Boss.x - 400;
+    StageRun.CameraY = Boss.y - 400;
+    if (f == 1) SpawnBossMark(Boss.introX, Boss.introY);
     Player.controlEnabled = 0;
     UpdateObjectPools();
     DrawStageScene();
@@ -82,7 +73,7 @@ void UpdateBossFight() {
   HeroineFrame();
   IceFrame();
   EnemyFrame();
-  BossSteps();
+  BossFrame();
   Player.controlEnabled = 1;
   UpdateObjectPools();
   DrawStageScene();
@@ -93,7 +84,7 @@ void UpdateBossDefeated() {
   HeroineFrame();
   IceFrame();
   EnemyFrame();
-  BossSteps();
+  BossFrame();
   FollowCamera();
   UpdateObjectPools();
   DrawStageScene();

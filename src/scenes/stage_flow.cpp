@@ -1,7 +1,7 @@
 // Stage flow: the start and restart of a stage attempt, one frame of stage play with its fixed call
 // order, the camera, the countdown and the goal test.
 #include "audio/sound.h"
-#include "bosses/boss_seam.h"
+#include "bosses/boss.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/stage_run.h"

@@ -43,7 +43,7 @@ void RunClearScene() {
   StageRun.FrameCount += 1;
 }
 
-void RunStagePause() { DrawImage(0, 0, PauseCapture, 0); }
+void DrawPauseCapture() { DrawImage(0, 0, PauseCapture, 0); }
 
 using SceneStep = void (*)();
 struct SceneRow {
@@ -126,8 +126,8 @@ const SceneRow kScenes[] = {
       DrawPicture(GameOverImage, 0);
     }},
     /* 40 */ {ExitCountdown},
-    /* 41 */ {RunStagePause},
-    /* 42 */ {nullptr},
+    /* 41 */ {DrawPauseCapture},
+    /* 42 */ {DrawPauseCapture},  // the boss pause shows the frozen fight behind its menu too
     /* 43 */ {RunGallery},
 };
 static_assert(sizeof(kScenes) / sizeof(kScenes[0]) == 44, "one row per scene state 0..43");

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "audio/sound.h"
-#include "bosses/boss_seam.h"
+#include "bosses/boss.h"
 #include "core/stage_run.h"
 #include "media/media.h"
 #include "player/player.h"
@@ -121,8 +121,8 @@ void BossAreaA() {
   BossAreaCommon();
   Player.x = StageRun.StartX;
   Player.y = StageRun.StartY;
-  StageRun.CameraX = BossX() - 600;
-  StageRun.CameraY = BossY();
+  StageRun.CameraX = Boss.x - 600;
+  StageRun.CameraY = Boss.y;
 }
 
 void BossAreaB() {
@@ -137,7 +137,7 @@ void BossAreaC() {
   BossAreaCommon();
   Player.x = 400;
   Player.y = 600;
-  StageRun.CameraX = BossX() - 300;
+  StageRun.CameraX = Boss.x - 300;
   StageRun.CameraY = 200;
 }
 

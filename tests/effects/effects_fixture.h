@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "audio/sound.h"
+#include "bosses/boss.h"
 #include "core/stage_run.h"
-#include "effects/boss_link.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "media/media.h"
@@ -22,7 +22,7 @@ class EffectsTest : public ::testing::Test {
     std::memset(&ScreenShake, 0, sizeof ScreenShake);
     std::memset(&StageRun, 0, sizeof StageRun);
     std::memset(&Player, 0, sizeof Player);
-    std::memset(&BossLink, 0, sizeof BossLink);
+    Boss = BossRecord{};
     std::memset(SeRequest, 0, sizeof SeRequest);
     ClearBlockGrid();
     SeedRandom(7);

@@ -133,14 +133,14 @@ TEST_F(EmitterTest, ABurstDoesNotRestartOrExtendARunningShake) {
 }
 
 TEST_F(EmitterTest, LightningPillarsFollowTheBoss) {
-  BossLink.x = 640;
-  BossLink.y = 100;
+  Boss.x = 640;
+  Boss.y = 100;
   StartLightningEmitter(600, 300);
   UpdateEmitters();
   EXPECT_EQ(Live(27), 3);
   EXPECT_EQ(Live(28), 5);
   EXPECT_EQ(Effects[2].y, 470);
-  BossLink.x = 700;
+  Boss.x = 700;
   UpdateEffects();
   EXPECT_EQ(Effects[0].x, 700);
   // Bolts every tenth frame while younger than 180; the emitter ends after age 239.

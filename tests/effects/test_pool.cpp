@@ -354,18 +354,18 @@ TEST_F(PoolTest, NoDamageSparksFanOutAwayFromTheirFacing) {
 
 TEST_F(PoolTest, TheBossBannerHoldsTheHurtFaceWhileItLives) {
   SpawnBossBanner();
-  EXPECT_EQ(BossLink.hurtFace, 1);
+  EXPECT_EQ(Boss.hurtFace, 1);
   for (int t = 1; t < 60; ++t) UpdateEffects();
-  EXPECT_EQ(BossLink.hurtFace, 1);
+  EXPECT_EQ(Boss.hurtFace, 1);
   EXPECT_EQ(Effects[0].blendKind, 1);  // t = 59: the invisible half of its blink
   UpdateEffects();
-  EXPECT_EQ(BossLink.hurtFace, 0);
+  EXPECT_EQ(Boss.hurtFace, 0);
   EXPECT_EQ(Effects[0].active, 0);
 
   // With no slot for it, the face is not raised (nothing would lower it again).
   FillPool();
   SpawnBossMark(0, 0);
-  EXPECT_EQ(BossLink.hurtFace, 0);
+  EXPECT_EQ(Boss.hurtFace, 0);
 }
 
 TEST_F(PoolTest, SpawnersGiveAnImageIndexOutsideTheTableNoImage) {

@@ -18,6 +18,7 @@
 #include "stage/block.h"
 #include "stage/block_map.h"
 #include "stage/ice_blocks.h"
+#include "support/beam_particle.h"
 #include "support/headless.h"
 
 class EnemyWorld : public ::testing::Test {
@@ -92,19 +93,7 @@ class EnemyWorld : public ::testing::Test {
 
   // A live beam particle: a 10 x 10 rectangle centred on (x, y).
   static EffectObject& Particle(int index, double x, double y, int facing = 1) {
-    EffectObject& p = Effects[index];
-    p = EffectObject{};
-    p.active = 1;
-    p.kind = kEffectBeamParticle;
-    p.facing = facing;
-    p.x = x;
-    p.y = y;
-    p.width = p.height = 10;
-    p.left = x - 5;
-    p.top = y - 5;
-    p.right = x + 5;
-    p.bottom = y + 5;
-    return p;
+    return testing_support::MakeBeamParticle(index, x, y, facing);
   }
 
   // The enemy steps of one frame of stage play, in the stage flow's order.

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "audio/sound.h"
-#include "bosses/boss_seam.h"
+#include "bosses/boss.h"
 #include "core/stage_run.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"
@@ -51,7 +51,7 @@ void TraceRow(long frame, std::string* out) {
            frame, GameState, SceneTimer, Brightness, StageRun.StageIndex, StageRun.FrameCount, MusicState,
            Player.state, Player.x, Player.y, Player.vx, Player.vy, Player.hp, Player.lives, StageRun.TimeLeft,
            StageRun.ClearTime, StageRun.CameraX, StageRun.CameraY, LiveEnemies(), LiveIceBlocks(),
-           LiveEffects(), Player.iceChain, Player.flapCount, Player.pose, BossStateNow(), BossHitPoints(),
-           BossX(), BossY(), LiveBossBulletCount());
+           LiveEffects(), Player.iceChain, Player.flapCount, Player.pose, Boss.state, Boss.hp, Boss.x, Boss.y,
+           LiveBossBulletCount());
   *out = line;
 }

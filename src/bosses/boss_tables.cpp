@@ -1,0 +1,46 @@
+// The framework's tables: each stage's boss routine, the boss shot patterns, and the boss setups.
+// A boss file adds its functions to its own slots here (see bosses/boss.h); an empty slot runs nothing.
+#include "bosses/boss.h"
+#include "bosses/boss_roster.h"
+
+const BossRoutine BossRoutineTable[kBossRoutines] = {
+    DroskRoutine,  // 0: stage 1, drosk
+    nullptr,       // 1: stage 2, pettra
+    nullptr,       // 2: stage 3, mullo
+    nullptr,       // 3: stage 4, sarvo
+    nullptr,       // 4: stage 5, tobel
+    nullptr,       // 5: stage 6, benno
+    nullptr,      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+static_assert(sizeof BossRoutineTable / sizeof BossRoutineTable[0] == kBossRoutines);
+
+const BossPattern BossPatternTable[kBossPatterns] = {
+    DroskAimedShot,   // 0: drosk, aimed shot
+    DroskGroundFire,  // 1: drosk, ground fire
+    nullptr,          // 2: pettra
+    nullptr,          // 3: pettra
+    nullptr,          // 4: mullo
+    nullptr,          // 5: mullo
+    nullptr,          // 6: sarvo
+    nullptr,          // 7: sarvo
+    nullptr,          // 8: sarvo
+    nullptr,          // 9: empty
+    nullptr,          // 10: empty
+    nullptr,          // 11: benno
+    nullptr,          // 12: benno
+    nullptr,          // 13: benno
+    nullptr,          // 14: benno
+    nullptr,          // 15: empty
+};
+static_assert(sizeof BossPatternTable / sizeof BossPatternTable[0] == kBossPatterns);
+
+// Start centre, hit points, box size, intro point (0, 0 where the stage shows none), extra setup, images.
+const BossSetupRow BossSetupTable[kBossStages] = {
+    {700, 624, 5, 40, 75, 710, 600, nullptr, LoadDroskImages},  // stage 1: drosk
+    {520, 560, 3, 40, 75, 0, 0, nullptr, nullptr},              // stage 2: pettra
+    {680, 600, 5, 40, 75, 740, 560, nullptr, nullptr},          // stage 3: mullo
+    {700, 480, 5, 40, 75, 0, 0, nullptr, nullptr},              // stage 4: sarvo
+    {720, 440, 12, 120, 60, 720, 300, nullptr, nullptr},        // stage 5: tobel
+    {440, 360, 5, 40, 75, 0, 0, nullptr, nullptr},              // stage 6: benno
+};
+static_assert(sizeof BossSetupTable / sizeof BossSetupTable[0] == kBossStages);
