@@ -49,26 +49,25 @@ TEST(CampaignRoute, ClearingStageOneGoesOnToItsStoryAndBossArea) {
       "0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0,0,0\r\n";
   data.Write("list/rank.lst", before);
   data.Write("list/select.lst", "/1,2,3,4,5,6\r\n0,0,0,0,0,0\r\n");
-  // The recorded stage-1 play-through, after the campaign's opening; then Attack completes and turns
-  // each of the six pages of the story before the boss.
-  std::string script =
-      std::string(kOpening) +
+  // The recorded stage-1 play-through, after the campaign's opening; then Anchor held (it only turns
+  // story pages) through the clear sequence and the six pages of the story before the boss.
+  const std::string play =
       ShiftInputScript(ReadSourceFile("tests/replays/stage1_clear.txt"), 100, kOpeningStoryFrames);
-  for (long f = 3430; f <= 3452; f += 2) script += std::to_string(f) + " Z\n";
-  const auto r = RunReplayScript(data, script, 3470, "--campaign");
+  const std::string script = kOpening + play + "5900-9000 C\n";
+  const auto r = RunReplayScript(data, script, 6700, "--campaign");
   ASSERT_EQ(r.exitCode, 0);
   const auto& t = r.trace;
   EXPECT_EQ(ValuesInOrder(t), (std::vector<int>{1, 4, 6, 12, 13, 19, 21, 22, 14, 15, 24, 25}));
   const long clear = t.FirstWhere("GameState", 22), story = t.FirstWhere("GameState", 14);
   ASSERT_GT(clear, 0);
-  EXPECT_EQ(t.At(clear, "ClearTime"), 38);  // the same play as in the trial edition
+  EXPECT_EQ(t.At(clear, "ClearTime"), 92);  // the same play as in the trial edition
   EXPECT_EQ(story - clear, 700);            // after the whole clear sequence
   EXPECT_EQ(t.At(story, "StageIndex"), 0);
-  EXPECT_EQ(t.FirstWhere("GameState", 24), 3452);                   // the twelfth press turns the last page
+  EXPECT_EQ(t.FirstWhere("GameState", 24), story + 1 + 12);         // two frames a page
   EXPECT_EQ(t.At(t.FirstWhere("GameState", 25), "MusicState"), 2);  // the boss track started
   // Ranking and unlock exactly as the trial edition writes them.
   EXPECT_EQ(data.Read("list/rank.lst"),
-            "30,38,40,50,60,70,80,90,100,110\r\n" + before.substr(before.find('\n') + 1));
+            "30,40,50,60,70,80,90,92,100,110\r\n" + before.substr(before.find('\n') + 1));
   EXPECT_EQ(data.Read("list/select.lst"), "/1,2,3,4,5,6\r\n1,0,0,0,0,0\r\n");
 }
 
@@ -109,6 +108,19 @@ TEST(CampaignRoute, StoryAfterABossLeadsToTheNextStageOrAnEnding) {
     EXPECT_EQ(states, s.states);
     EXPECT_EQ(stages, s.stageIndex);
   }
+}
+
+TEST(CampaignRoute, MissesInABossFightRestartItUntilNoLifeIsLeftThenTheGameIsOver) {
+  TempDataDir data("campaign-game-over");
+  CopyBuiltData(data);
+  // The heroine stands still in front of the stage-1 boss.
+  const auto r = RunReplayScript(data, "", 1700, "--campaign --start boss:1");
+  const auto& t = r.trace;
+  EXPECT_EQ(ValuesInOrder(t), (std::vector<int>{1, 24, 25, 24, 25, 24, 25, 39, 1, 4}));
+  EXPECT_EQ(ValuesInOrder(t, "lives"), (std::vector<int>{0, 3, 2, 1, 0, 3}));  // a new run after
+  const long over = t.FirstWhere("GameState", 39);
+  ASSERT_GT(over, 0);
+  EXPECT_EQ(t.FirstWhere("GameState", 1, over), over + 500);  // the game-over picture, unskipped
 }
 
 TEST(CampaignRoute, BossPauseHoldsTheFightAndItsMenuLeadsBackOrToTheTitle) {
