@@ -1,22 +1,20 @@
 // Fuzz target: every reader of the hand-written and saved data files, fed arbitrary bytes.
-// The first byte picks the reader; the rest is the file. Nothing may crash or write outside a table.
+// POLARIM_FUZZ_READER names the reader (maps, placements, settings, ranking, unlocks, scripts) and the
+// input is the whole file; without it the first byte picks the reader and the rest is the file.
+// Nothing may crash or write outside a table.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "core/stage_run.h"
-#include "enemies/placements.h"
-#include "frontend/options.h"
-#include "frontend/ranking.h"
-#include "frontend/stage_select.h"
+#include "fuzz/data_readers.h"
 #include "media/media.h"
-#include "stage/block_map.h"
-#include "story/story.h"
 
 namespace {
 
@@ -44,42 +42,32 @@ void WriteFile(const char* relative, const uint8_t* data, size_t size) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<long>(size));
 }
 
+// The reader named by POLARIM_FUZZ_READER, or -1 when the input picks it.
+int FixedReader() {
+  static const int reader = [] {
+    const char* name = std::getenv("POLARIM_FUZZ_READER");
+    if (name == nullptr || *name == '\0') return -1;
+    for (int i = 0; i < kDataReaderCount; ++i) {
+      if (std::strcmp(name, kDataReaders[i].name) == 0) return i;
+    }
+    std::fprintf(stderr, "POLARIM_FUZZ_READER: no reader called %s\n", name);
+    std::abort();
+  }();
+  return reader;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  DataDir();
-  const uint8_t which = data[0] % 6;
-  ++data;
-  --size;
-  StageRun.StageIndex = 0;
-  StageRun.AreaIndex = 0;
-  switch (which) {
-    case 0:
-      WriteFile("blockmat/b-st0-0.map", data, size);
-      LoadBlockMap();
-      break;
-    case 1:
-      WriteFile("enemy/e-st0-0.str", data, size);
-      ResetEnemyPlacements();
-      LoadEnemyPlacements();
-      break;
-    case 2:
-      WriteFile("config/config.cfg", data, size);
-      LoadConfig();
-      break;
-    case 3:
-      WriteFile("list/rank.lst", data, size);
-      LoadRanking();
-      break;
-    case 4:
-      WriteFile("list/select.lst", data, size);
-      LoadUnlocks();
-      break;
-    case 5:
-      WriteFile("adv/0_1.csv", data, size);
-      LoadStory(0, 1);
-      break;
+  int which = FixedReader();
+  if (which < 0) {
+    if (size == 0) return 0;
+    which = data[0] % kDataReaderCount;
+    ++data;
+    --size;
   }
+  DataDir();
+  WriteFile(kDataReaders[which].file, data, size);
+  kDataReaders[which].read();
   return 0;
 }

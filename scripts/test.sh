@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite,
-# then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# then again under AddressSanitizer and UndefinedBehaviorSanitizer with leak checks, seeded random play and
+# a comparison of the two builds' replay traces.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,6 +13,12 @@ bash scripts/build.sh build
 
 if [ "${POLARIM_SKIP_SANITIZERS:-0}" != "1" ]; then
   bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DPOLARIM_SANITIZE=ON -DPOLARIM_BENCH=OFF
-  export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+  # Leaks fail the run; only system libraries' one-time allocations are suppressed.
+  export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
   (cd build-asan && ctest --output-on-failure -j "$jobs")
+  # Seeded random play with the invariants checked every frame, then the committed replays compared
+  # between the two builds.
+  bash scripts/monkey.sh build-asan "${POLARIM_MONKEY_FRAMES:-20000}" 1 2 3
+  bash scripts/compare_builds.sh build build-asan
 fi

@@ -7,11 +7,14 @@
 #include "core/scene.h"
 #include "media/media.h"
 #include "replay/input_script.h"
+#include "replay/monkey.h"
 #include "shell/main_loop.h"
 
 const char kReplayUsage[] =
     "usage: polarim-replay --frames N [--input FILE] [--seed S] [--data DIR] [--start WHERE]\n"
-    "         [--campaign] [--trace FILE] [--shot F:FILE.png]... [--realtime] [--record FILE]\n";
+    "         [--campaign] [--trace FILE] [--shot F:FILE.png]... [--realtime] [--record FILE]\n"
+    "         [--monkey SEED]   (random input from SEED, invariants checked every frame; exit code 3\n"
+    "                            when one breaks)\n";
 
 namespace {
 
@@ -31,12 +34,20 @@ struct ReplayRun {
   std::string row;
   // Recording: the held names of each frame, as one bit per entry of kInputNames.
   std::vector<unsigned> recorded;
+  Monkey* monkey = nullptr;
+  std::string broken;  // the invariant the monkey found broken
+  long brokenFrame = -1;
 };
 
 bool BeforeFrame(void* user, long frame) {
   auto* run = static_cast<ReplayRun*>(user);
-  if (frame >= run->options->frames) return false;
-  if (run->options->recordPath.empty()) {
+  if (frame >= run->options->frames || run->brokenFrame >= 0) return false;
+  if (run->monkey) {
+    unsigned char keys[256];
+    int bits = 0;
+    run->monkey->Input(keys, &bits);
+    SetScriptedInput(keys, bits, 1);
+  } else if (run->options->recordPath.empty()) {
     unsigned char keys[256];
     int bits = 0;
     run->script.Held(frame, keys, &bits);
@@ -71,6 +82,13 @@ void AfterScene(void* user, long frame) {
     }
   }
   if (!run->options->recordPath.empty()) RecordFrame(run);
+  if (run->monkey) {
+    if (!run->monkey->Check(&run->broken)) {
+      run->brokenFrame = frame;
+    } else {
+      run->monkey->KeepPlaying();
+    }
+  }
 }
 
 // Writes the recorded frames as held ranges, one line per name and run of frames.
@@ -107,6 +125,11 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
     auto value = [&]() -> const char* { return argv[++i]; };
     if (!strcmp(arg, "--realtime")) {
       options->realtime = true;
+    } else if (!strcmp(arg, "--monkey")) {
+      long seed = 0;
+      if (!ParseLong(value(), &seed)) return *error = "--monkey takes a whole number", false;
+      options->monkey = true;
+      options->monkeySeed = static_cast<unsigned>(seed);
     } else if (!strcmp(arg, "--campaign")) {
       options->campaign = true;
     } else if (!hasValue) {
@@ -191,6 +214,12 @@ int RunReplay(const ReplayOptions& options) {
     }
   }
 
+  Monkey monkey(options.monkeySeed);
+  if (options.monkey) {
+    run.monkey = &monkey;
+    Monkey::WatchWrites();
+  }
+  const long residentAtStart = ResidentKilobytes();
   SetStartPoint(options.start);
   CampaignRoute = options.campaign;
   int code = StartGameScreen();
@@ -204,6 +233,18 @@ int RunReplay(const ReplayOptions& options) {
     fprintf(stderr, "polarim-replay: the media layer could not start\n");
   }
   if (run.trace) fclose(run.trace);
+  if (run.monkey) {
+    fprintf(stderr,
+            "polarim-replay: monkey seed %u: %ld frames, %ld invariant checks, %ld frames of stage play, "
+            "%ld exits turned back, resident memory %ld kB at the start and %ld kB at the end\n",
+            options.monkeySeed, LoopFrames(), monkey.checks(), monkey.stageFrames(), monkey.exits(),
+            residentAtStart, ResidentKilobytes());
+    if (run.brokenFrame >= 0) {
+      fprintf(stderr, "polarim-replay: monkey seed %u: invariant broken at frame %ld: %s\n",
+              options.monkeySeed, run.brokenFrame, run.broken.c_str());
+      return kMonkeyInvariantBroken;
+    }
+  }
   if (recording && !WriteRecording(run)) {
     fprintf(stderr, "polarim-replay: cannot write %s\n", options.recordPath.c_str());
     return 1;

@@ -17,6 +17,8 @@ struct ReplayOptions {
   std::string recordPath;                           // non-empty: live input in a window, written to this file
   StartPoint start;                                 // where the run begins after boot loading
   bool campaign = false;                            // the full route with story and bosses
+  bool monkey = false;                              // input made from `monkeySeed`, invariants checked
+  unsigned monkeySeed = 0;
 };
 
 // The usage text (also printed by --help).

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs every committed replay (tests/replays/*.txt) in two builds and compares their traces: the same
+# input, data and seed must give the same trace in a Release and a sanitizer build. A difference points
+# at undefined behaviour or a read of uninitialised memory.
+# Usage: scripts/compare_builds.sh BUILD_A BUILD_B
+set -euo pipefail
+cd "$(dirname "$0")/.."
+a="$(cd "$1" && pwd)"
+b="$(cd "$2" && pwd)"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for script in tests/replays/*.txt; do
+  # Long enough to play the whole script and a little after it.
+  last=$(sed 's/#.*//' "$script" | awk '{ split($1, r, "-"); v = (r[2] != "" ? r[2] : r[1]) + 0; if (v > m) m = v } END { print m + 0 }')
+  frames=$((last + 120))
+  for side in a b; do
+    build=$a
+    [ $side = b ] && build=$b
+    rm -rf "$work/dat"
+    cp -r "$build/dat" "$work/dat"
+    "$build/polarim-replay" --frames "$frames" --input "$script" --data "$work/dat" \
+      --trace "$work/$side.tsv" >/dev/null 2>&1 || true
+  done
+  if cmp -s "$work/a.tsv" "$work/b.tsv"; then
+    echo "same trace: $script ($frames frames)"
+  else
+    echo "traces differ: $script" >&2
+    diff "$work/a.tsv" "$work/b.tsv" | head -n 6 >&2
+    status=1
+  fi
+done
+exit $status
