@@ -9,7 +9,8 @@
 //                9 quick sway, 10 hopping shooter;
 //   shot kinds   0 aimed shot (kinds 7, 10) and 1 fan (kind 5), the two an enemy can start;
 //   ice responses 0 big ice, 1 small ice, 2 armoured.
-// Stages 4 to 6 repeat them in their own mixes; the last test checks the whole game covers them all.
+// Stages 4 to 6 repeat them in their own mixes, and stage 6 adds an enemy no ice holds (response 3); the
+// last test checks the whole game covers them all.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -258,7 +259,8 @@ TEST_F(ShippedMaps, EveryPlacementSitsInsideItsMap) {
       EXPECT_TRUE(p.slot >= 0 && p.slot < 128);
       EXPECT_TRUE(p.motionKind >= 0 && p.motionKind <= 10);
       EXPECT_TRUE(p.imageSet >= 0 && p.imageSet <= 4);
-      EXPECT_TRUE(p.iceResponse >= 0 && p.iceResponse <= 2);
+      // 0 big ice, 1 small ice, 2 armoured; the lists write 3 for an enemy no ice holds.
+      EXPECT_TRUE(p.iceResponse >= 0 && p.iceResponse <= 3);
       EXPECT_GT(p.hp, 0);
       EXPECT_GT(p.width, 0);
       EXPECT_GT(p.height, 0);
@@ -290,7 +292,7 @@ TEST_F(ShippedMaps, TheEnemiesOfTheWholeGameCoverEveryKind) {
     }
   }
   for (int kind = 0; kind <= 10; ++kind) EXPECT_TRUE(motions.count(kind)) << "motion kind " << kind;
-  EXPECT_EQ(responses, (std::set<int>{0, 1, 2}));
+  EXPECT_EQ(responses, (std::set<int>{0, 1, 2, 3}));
   // The two shot kinds an enemy can start: aimed shots (kinds 7 and 10) and the fan (kind 5).
   EXPECT_TRUE(motions.count(7) || motions.count(10));
   EXPECT_TRUE(motions.count(5));
