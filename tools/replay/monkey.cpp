@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "audio/sound.h"
-#include "bosses/boss_seam.h"
+#include "bosses/boss.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
@@ -174,7 +174,7 @@ void CheckTables(Checker& c) {
       if (b.active) c.Finite4(b.x, b.y, b.vx, b.vy, "bullet of group", g);
     }
   }
-  c.Expect(Finite(BossX()) && Finite(BossY()), "boss position not finite", BossX());
+  c.Expect(Finite(Boss.x) && Finite(Boss.y), "boss position not finite", Boss.x);
   c.Range(Story.line, 0, kScriptLines - 1, "story line outside the script table");
   c.Range(Story.screenLine, 0, kScreenLines - 1, "story screen line outside 0..4");
 }
