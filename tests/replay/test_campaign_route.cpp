@@ -113,8 +113,8 @@ TEST(CampaignRoute, StoryAfterABossLeadsToTheNextStageOrAnEnding) {
 TEST(CampaignRoute, MissesInABossFightRestartItUntilNoLifeIsLeftThenTheGameIsOver) {
   TempDataDir data("campaign-game-over");
   CopyBuiltData(data);
-  // The heroine stands still in front of the stage-1 boss.
-  const auto r = RunReplayScript(data, "", 1700, "--campaign --start boss:1");
+  // The heroine keeps walking into the stage-1 boss's corner until her lives run out.
+  const auto r = RunReplayScript(data, "0-10400 LEFT\n", 10400, "--campaign --start boss:1");
   const auto& t = r.trace;
   EXPECT_EQ(ValuesInOrder(t), (std::vector<int>{1, 24, 25, 24, 25, 24, 25, 39, 1, 4}));
   EXPECT_EQ(ValuesInOrder(t, "lives"), (std::vector<int>{0, 3, 2, 1, 0, 3}));  // a new run after
