@@ -7,3 +7,11 @@ void DroskRoutine();
 void LoadDroskImages();
 void DroskAimedShot(BossShotGroup& group);   // pattern kind 0
 void DroskGroundFire(BossShotGroup& group);  // pattern kind 1
+
+// Stage 6: benno (bosses/benno.cpp).
+void BennoRoutine();
+void LoadBennoImages();
+void BennoFan(BossShotGroup& group);         // pattern kind 11
+void BennoLightning(BossShotGroup& group);   // pattern kind 12
+void BennoAimedShots(BossShotGroup& group);  // pattern kind 13
+void BennoSpiral(BossShotGroup& group);      // pattern kind 14

@@ -9,7 +9,7 @@ const BossRoutine BossRoutineTable[kBossRoutines] = {
     nullptr,       // 2: stage 3, mullo
     nullptr,       // 3: stage 4, sarvo
     nullptr,       // 4: stage 5, tobel
-    nullptr,       // 5: stage 6, benno
+    BennoRoutine,  // 5: stage 6, benno
     nullptr,      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 static_assert(sizeof BossRoutineTable / sizeof BossRoutineTable[0] == kBossRoutines);
@@ -26,10 +26,10 @@ const BossPattern BossPatternTable[kBossPatterns] = {
     nullptr,          // 8: sarvo
     nullptr,          // 9: empty
     nullptr,          // 10: empty
-    nullptr,          // 11: benno
-    nullptr,          // 12: benno
-    nullptr,          // 13: benno
-    nullptr,          // 14: benno
+    BennoFan,         // 11: benno, two downward fans
+    BennoLightning,   // 12: benno, lightning pillar
+    BennoAimedShots,  // 13: benno, three aimed shots
+    BennoSpiral,      // 14: benno, spiral
     nullptr,          // 15: empty
 };
 static_assert(sizeof BossPatternTable / sizeof BossPatternTable[0] == kBossPatterns);
@@ -41,6 +41,6 @@ const BossSetupRow BossSetupTable[kBossStages] = {
     {680, 600, 5, 40, 75, 740, 560, nullptr, nullptr},          // stage 3: mullo
     {700, 480, 5, 40, 75, 0, 0, nullptr, nullptr},              // stage 4: sarvo
     {720, 440, 12, 120, 60, 720, 300, nullptr, nullptr},        // stage 5: tobel
-    {440, 360, 5, 40, 75, 0, 0, nullptr, nullptr},              // stage 6: benno
+    {440, 360, 5, 40, 75, 0, 0, nullptr, LoadBennoImages},      // stage 6: benno
 };
 static_assert(sizeof BossSetupTable / sizeof BossSetupTable[0] == kBossStages);
