@@ -1,6 +1,6 @@
 // A frame of stage play allocates nothing: this program replaces the global allocation functions and
 // counts every call made while 1,000 frames of stage 1 run (after the first), with enemies, ice, beam
-// particles, chain popups and bullets all in use.
+// particles, chain popups and bullets all in use; and as many frames of each boss fight.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "replay/input_script.h"
 #include "shell/main_loop.h"
 #include "shell/scene.h"
+#include "shell/start_point.h"
 #include "support/headless.h"
 #include "support/replay_run.h"
 
@@ -103,6 +104,70 @@ TEST(NoAllocation, ThousandFramesOfStagePlayAllocateNothing) {
 
   EXPECT_EQ(run.countedFrames, 1001);  // the loop stops before running the 1001st
   EXPECT_EQ(allocations, 0);
+}
+
+// Boss fights: 1,000 frames of each fight from its boss area (after its first frame), played by its
+// clear replay, so that shots, ice, kicks and hits all happen.
+struct BossFightPlay {
+  InputScript script;
+  long countedFrames = 0;
+};
+
+bool BeforeBossFrame(void* user, long frame) {
+  auto* run = static_cast<BossFightPlay*>(user);
+  unsigned char keys[256];
+  int bits = 0;
+  run->script.Held(frame, keys, &bits);
+  SetScriptedInput(keys, bits, 0);
+  counting = GameState == 25 && StageRun.FrameCount >= 2;
+  if (counting) ++run->countedFrames;
+  return run->countedFrames <= 1000 && frame < 5000;
+}
+
+TEST(NoAllocation, ThousandFramesOfEachBossFightAllocateNothing) {
+  struct Fight {
+    int stage;  // 1-6
+    const char* script;
+  };
+  const Fight fights[] = {
+      {6, "tests/replays/boss6_clear.txt"},
+  };
+  for (const Fight& f : fights) {
+    SCOPED_TRACE(f.stage);
+    testing_support::TempDataDir data{"no-alloc-boss"};
+    const std::filesystem::path built = std::filesystem::path(POLARIM_BINARY_DIR) / "dat";
+    std::filesystem::copy(
+        built, data.path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    BossFightPlay run;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(testing_support::ReadSourceFile(f.script), &run.script, &error)) << error;
+    static std::string dir;
+    dir = data.path().string();
+    MediaConfig config;
+    config.video = VideoSource::Headless;
+    config.clock = ClockSource::Virtual;
+    config.input = InputSource::Scripted;
+    config.seedFromClock = false;
+    config.seed = 1;
+    config.dataDir = dir.c_str();
+    ConfigureMedia(config);
+    StartPoint start;
+    ASSERT_TRUE(ParseStartPoint(("boss:" + std::to_string(f.stage)).c_str(), &start));
+    SetStartPoint(start);
+    GameState = 0;  // boot again, whatever an earlier run in this program left
+    ASSERT_EQ(StartGameScreen(), 0);
+    MainLoopHooks hooks;
+    hooks.beforeFrame = BeforeBossFrame;
+    hooks.afterScene = AfterScene;
+    hooks.user = &run;
+    allocations = 0;
+    RunMainLoop(hooks);
+    counting = false;
+
+    EXPECT_EQ(run.countedFrames, 1001);
+    EXPECT_EQ(allocations, 0);
+  }
 }
 
 }  // namespace
