@@ -20,7 +20,7 @@ struct BossClear {
 };
 
 const BossClear kClears[] = {
-    {6, "tests/replays/boss6_clear.txt", 4180},
+    {6, "tests/replays/boss6_clear.txt", 2730},
 };
 
 TEST(BossClears, EachReplayBeatsItsBoss) {
