@@ -28,16 +28,65 @@ bool Refused(WriteStep step, const char* path) {
   return true;
 }
 
-// The data folder: the configured one, or "dat" beside the executable.
+#ifndef POLARIM_INSTALLED_DATA_FROM_BIN
+#define POLARIM_INSTALLED_DATA_FROM_BIN "../share/polarim"
+#endif
+#ifndef POLARIM_INSTALLED_DATA
+#define POLARIM_INSTALLED_DATA "/usr/local/share/polarim"
+#endif
+
+// Where the data tree may be when none is configured: beside the executable (a build), then where an
+// installation keeps it, found from the executable first so that a moved or unpacked installation
+// still finds its own data, then under the install prefix.
+struct DataSearch {
+  char folders[3][kPathMax];
+  int count = 0;
+  int chosen = 0;
+};
+
+bool IsFolder(const char* path) {
+  struct stat info;
+  return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+const DataSearch& SearchDataFolders() {
+  static DataSearch search;
+  if (search.count == 0) {
+    char* base = SDL_GetBasePath();
+    const char* from = base != nullptr ? base : "./";
+    std::snprintf(search.folders[0], kPathMax, "%sdat", from);
+    std::snprintf(search.folders[1], kPathMax, "%s%s/dat", from, POLARIM_INSTALLED_DATA_FROM_BIN);
+    std::snprintf(search.folders[2], kPathMax, "%s/dat", POLARIM_INSTALLED_DATA);
+    SDL_free(base);
+    search.count = 3;
+    for (int i = 0; i < search.count; ++i) {
+      if (IsFolder(search.folders[i])) {
+        search.chosen = i;
+        break;
+      }
+    }
+  }
+  return search;
+}
+
 const char* DataDir() {
   if (Config().dataDir != nullptr) return Config().dataDir;
-  static char beside[kPathMax];
-  if (beside[0] == '\0') {
-    char* base = SDL_GetBasePath();
-    std::snprintf(beside, sizeof beside, "%sdat", base != nullptr ? base : "./");
-    SDL_free(base);
-  }
-  return beside;
+  const DataSearch& search = SearchDataFolders();
+  return search.folders[search.chosen];
+}
+
+// The save folder: the configured one, or the data folder.
+const char* SaveDir() { return Config().saveDir != nullptr ? Config().saveDir : DataDir(); }
+
+bool Exists(const char* path) {
+  struct stat info;
+  return stat(path, &info) == 0;
+}
+
+// A file the game has saved is read from the save folder; everything else from the data tree.
+bool ResolveReadPath(const char* gamePath, char* out, size_t outSize) {
+  if (Config().saveDir != nullptr && ResolveSavePath(gamePath, out, outSize) && Exists(out)) return true;
+  return ResolveDataPath(gamePath, out, outSize);
 }
 
 FILE* FindFile(int handle) {
@@ -75,7 +124,7 @@ void SyncFolderOf(const char* path) {
 
 bool ReadWholeFile(const char* gamePath, std::vector<uint8_t>& out) {
   char path[kPathMax];
-  if (!ResolveDataPath(gamePath, path, sizeof path)) return false;
+  if (!ResolveReadPath(gamePath, path, sizeof path)) return false;
   FILE* f = std::fopen(path, "rb");
   if (f == nullptr) return false;
   // Only a plain file of a sensible size is read: a folder standing in its place reports a size of its
@@ -104,7 +153,10 @@ void ShutdownFiles() {
 
 using namespace media_detail;
 
-bool ResolveDataPath(const char* path, char* out, size_t outSize) {
+namespace {
+
+// Maps a game path onto `folder`; false for anything but a plain path below dat/.
+bool ResolveBelow(const char* folder, const char* path, char* out, size_t outSize) {
   if (path == nullptr || out == nullptr || outSize == 0) return false;
   char rest[kPathMax];
   // Windows-style separators are accepted and turned round.
@@ -126,13 +178,76 @@ bool ResolveDataPath(const char* path, char* out, size_t outSize) {
     if (end == nullptr) break;
     component = end + 1;
   }
-  const int written = std::snprintf(out, outSize, "%s/%s", DataDir(), rest + 4);
+  const int written = std::snprintf(out, outSize, "%s/%s", folder, rest + 4);
   return written >= 0 && static_cast<size_t>(written) < outSize;
+}
+
+}  // namespace
+
+bool ResolveDataPath(const char* path, char* out, size_t outSize) {
+  return ResolveBelow(DataDir(), path, out, outSize);
+}
+
+bool ResolveSavePath(const char* path, char* out, size_t outSize) {
+  return ResolveBelow(SaveDir(), path, out, outSize);
+}
+
+bool UserSaveFolder(char* out, size_t outSize) {
+  if (out == nullptr || outSize == 0) return false;
+  char* folder = SDL_GetPrefPath("", "polarim");
+  if (folder == nullptr) {
+    std::snprintf(out, outSize, "%s", SDL_GetError());
+    return false;
+  }
+  const size_t length = std::strlen(folder);
+  const bool fits = length < outSize;
+  if (fits) {
+    std::snprintf(out, outSize, "%s", folder);
+    if (length > 1 && out[length - 1] == '/') out[length - 1] = '\0';
+  } else {
+    std::snprintf(out, outSize, "its path is too long");
+  }
+  SDL_free(folder);
+  return fits;
+}
+
+int CopyDefaultToSaves(const char* path) {
+  char saved[kPathMax];
+  if (!ResolveSavePath(path, saved, sizeof saved)) return -1;
+  if (Exists(saved)) return 0;
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes)) return -1;
+  return WriteDataFile(path, bytes.data(), bytes.size());
+}
+
+const char* DataFolder() { return DataDir(); }
+
+void DescribeDataSearch(char* out, size_t outSize) {
+  if (out == nullptr || outSize == 0) return;
+  out[0] = '\0';
+  if (Config().dataDir != nullptr) {
+    std::snprintf(out, outSize, "%s", Config().dataDir);
+    return;
+  }
+  const DataSearch& search = SearchDataFolders();
+  size_t used = 0;
+  for (int i = 0; i < search.count && used < outSize; ++i) {
+    const int n = std::snprintf(out + used, outSize - used, "%s%s", i > 0 ? "\n" : "", search.folders[i]);
+    if (n < 0) break;
+    used += static_cast<size_t>(n);
+  }
+}
+
+bool DataFileExists(const char* path) {
+  char resolved[kPathMax];
+  struct stat info;
+  return ResolveDataPath(path, resolved, sizeof resolved) && stat(resolved, &info) == 0 &&
+         S_ISREG(info.st_mode);
 }
 
 int FileOpen(const char* path, int) {
   char resolved[kPathMax];
-  if (!ResolveDataPath(path, resolved, sizeof resolved)) return 0;
+  if (!ResolveReadPath(path, resolved, sizeof resolved)) return 0;
   for (int i = 0; i < kMaxFiles; ++i) {
     if (openFiles[i] != nullptr) continue;
     FILE* f = std::fopen(resolved, "rb");
@@ -223,7 +338,7 @@ bool WriteTemporary(const char* path, const char* temporary, const void* bytes, 
 int WriteDataFile(const char* path, const void* bytes, size_t length) {
   char resolved[kPathMax];
   char temporary[kPathMax + 8];
-  if (!ResolveDataPath(path, resolved, sizeof resolved)) return -1;
+  if (!ResolveSavePath(path, resolved, sizeof resolved)) return -1;
   if (bytes == nullptr && length > 0) return -1;
   std::snprintf(temporary, sizeof temporary, "%s.tmp", resolved);
   errno = 0;

@@ -19,20 +19,28 @@ struct MediaConfig {
   InputSource input = InputSource::Live;
   bool seedFromClock = true;  // false: use `seed`
   uint32_t seed = 1;
-  const char* dataDir = nullptr;  // the dat/ tree; nullptr: "dat" beside the executable
+  const char* dataDir = nullptr;  // the dat/ tree; nullptr: searched for (see DataFolder)
+  // Where the files the game writes live, at the same paths below it as below dat/ (the player's save
+  // folder); nullptr: in the data tree itself.
+  const char* saveDir = nullptr;
+  // Replays: the sound is mixed here a frame's share at a time (CaptureMixedFrame) and written to this
+  // WAV file (16-bit stereo at 44.1 kHz, the mixer's own output format) instead of being played.
+  const char* mixCapturePath = nullptr;
 };
 
 void ConfigureMedia(const MediaConfig& config);  // before MediaInit
 int ChangeWindowMode(int windowed);              // 1: run in a window (before MediaInit)
 int SetWindowTitle(const char* utf8);
 int SetScreenMode(int w, int h, int bits, int hz);
-int MediaInit();  // -1 on failure
+int MediaInit();  // -1 on failure, with the reason in MediaError
 int MediaEnd();
 bool MediaIsHeadless();
+// Why MediaInit last failed (empty when it did not).
+const char* MediaError();
 
 // Yes/No question before start-up: 1 yes, 0 no, -1 when no box can be shown.
 int AskYesNo(const char* utf8Text, const char* utf8Caption);
-// Error box (headless: logged on stderr instead).
+// Error box, and the same line on stderr (headless or without a display: only on stderr).
 void ShowMessageBox(const char* utf8Text, const char* utf8Caption);
 
 // ---- Frame ----
@@ -102,6 +110,11 @@ int IsSoundPlaying(int handle);              // 1 playing, 0 not, -1 invalid
 int SetSoundVolume(int volume, int handle);  // 0..255, 0 silent
 int SetSoundLoopPoint(int ms, int handle);   // a loop resumes there (Ogg Vorbis; a WAV loops whole)
 int SoundLengthMillis(int handle);           // -1 invalid
+// With a mix capture configured: mixes the next 1/60 s (735 frames) of everything playing, as the mixer
+// would, into the capture file. 0, or -1 when there is no capture.
+int CaptureMixedFrame();
+// Samples of the capture so far whose mix went past full scale (and were clipped).
+long CapturedClippedSamples();
 
 // ---- Input ----
 
@@ -132,7 +145,23 @@ int FileGets(char* buffer, int size, int handle);  // one line, CR LF dropped; -
 int FileEof(int handle);                           // non-zero at end
 int FileClose(int handle);
 // Replaces a data file whole: written to a temporary file beside it, then renamed over it, so a crash
-// mid-write leaves the old file intact. 0 on success, -1 on failure.
+// mid-write leaves the old file intact. It goes to the save folder when one is configured, and a file
+// there is read in place of the data tree's. 0 on success, -1 on failure.
 int WriteDataFile(const char* path, const void* bytes, size_t length);
+// The player's own save folder (made if missing), without a trailing slash; false when it cannot be
+// made, with the reason in `out`.
+bool UserSaveFolder(char* out, size_t outSize);
+// Copies the data tree's file to the save folder unless the save folder has it already (the shipped
+// defaults on a first start). 0 when the save folder holds the file afterwards, -1 otherwise.
+int CopyDefaultToSaves(const char* path);
 // The real file-system path of a game path (for tools and tests). Returns false when it does not fit.
 bool ResolveDataPath(const char* path, char* out, size_t outSize);
+// The same in the save folder (the data tree when none is configured).
+bool ResolveSavePath(const char* path, char* out, size_t outSize);
+// The data folder in use: the configured one, or else the first that exists of "dat" beside the
+// executable and the installed data folder (found from the executable, then from the install prefix).
+const char* DataFolder();
+// Every folder DataFolder looks at, one a line (for the message when none holds the game's data).
+void DescribeDataSearch(char* out, size_t outSize);
+// True when the game path names a plain file that exists in the data folder.
+bool DataFileExists(const char* path);

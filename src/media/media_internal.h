@@ -86,6 +86,8 @@ bool MusicStreamPlaying(const MusicStream* stream);
 void SetMusicStreamVolume(MusicStream* stream, int volume128);
 void SetMusicStreamLoopMillis(MusicStream* stream, int ms);
 int PullMusicFrames(MusicStream* stream, bool loop, int16_t* out, int frames);  // see media_testing.h
+// Adds every playing stream's next `bytes` to `out` (what the mixing hook does).
+void MixMusicStreams(uint8_t* out, int bytes);
 // Installs the mixing hook once audio is open; removes it before audio closes.
 void InstallMusicHook();
 void RemoveMusicHook();

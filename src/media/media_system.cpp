@@ -17,14 +17,30 @@ namespace {
 
 MediaConfig config;
 char dataDirCopy[1024];
+char saveDirCopy[1024];
+char capturePathCopy[1024];
 char windowTitle[256] = "";
 bool windowed = false;
 bool quitRequested = false;
 int clearR = 0, clearG = 0, clearB = 0;
 
+char startError[512] = "";
+
 bool DummyVideoRequested() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   return driver != nullptr && std::strcmp(driver, "dummy") == 0;
+}
+
+// A video driver that shows nothing is used only when asked for by name: a player without a display
+// should hear that there is none rather than have the game run where nobody sees it.
+bool UnaskedHeadlessDriver() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (current == nullptr) return true;
+  if (std::strcmp(current, "dummy") != 0 && std::strcmp(current, "offscreen") != 0 &&
+      std::strcmp(current, "evdev") != 0)
+    return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked == nullptr || std::strstr(asked, current) == nullptr;
 }
 
 // The accelerated renderer where there is one; otherwise the software one, which under X11 should
@@ -116,6 +132,14 @@ void ConfigureMedia(const MediaConfig& newConfig) {
     std::snprintf(dataDirCopy, sizeof dataDirCopy, "%s", newConfig.dataDir);
     config.dataDir = dataDirCopy;
   }
+  if (newConfig.saveDir != nullptr) {
+    std::snprintf(saveDirCopy, sizeof saveDirCopy, "%s", newConfig.saveDir);
+    config.saveDir = saveDirCopy;
+  }
+  if (newConfig.mixCapturePath != nullptr) {
+    std::snprintf(capturePathCopy, sizeof capturePathCopy, "%s", newConfig.mixCapturePath);
+    config.mixCapturePath = capturePathCopy;
+  }
 }
 
 int ChangeWindowMode(int windowedFlag) {
@@ -144,10 +168,23 @@ int MediaInit() {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return -1;
+  startError[0] = '\0';
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::snprintf(startError, sizeof startError, "no display could be opened (%s)", SDL_GetError());
+    return -1;
+  }
+  if (!video.headless && UnaskedHeadlessDriver()) {
+    std::snprintf(startError, sizeof startError,
+                  "no display could be opened (only the \"%s\" video driver, which shows nothing, is there; "
+                  "set SDL_VIDEODRIVER to it to run without a display)",
+                  SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "?");
+    SDL_Quit();
+    return -1;
+  }
   if (!video.headless || config.input == InputSource::Live) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   TTF_Init();
   if (!OpenVideo()) {
+    std::snprintf(startError, sizeof startError, "the window could not be opened (%s)", SDL_GetError());
     CloseVideo();
     TTF_Quit();
     SDL_Quit();
@@ -179,12 +216,14 @@ int MediaEnd() {
 
 bool MediaIsHeadless() { return config.video == VideoSource::Headless; }
 
+const char* MediaError() { return startError; }
+
 int AskYesNo(const char* utf8Text, const char* utf8Caption) {
   if (config.video == VideoSource::Headless || DummyVideoRequested()) return -1;
   // Yes is the default (Enter); Escape answers No.
   const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
   };
   SDL_MessageBoxData box{};
   box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
@@ -200,10 +239,9 @@ int AskYesNo(const char* utf8Text, const char* utf8Caption) {
 void ShowMessageBox(const char* utf8Text, const char* utf8Caption) {
   const char* text = utf8Text != nullptr ? utf8Text : "";
   const char* caption = utf8Caption != nullptr ? utf8Caption : "";
-  if (config.video == VideoSource::Headless || DummyVideoRequested() ||
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, video.window) != 0) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-  }
+  std::fprintf(stderr, "%s: %s\n", caption, text);
+  if (config.video != VideoSource::Headless && !DummyVideoRequested())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, video.window);
 }
 
 int PumpMessages() {

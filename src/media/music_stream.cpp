@@ -218,6 +218,8 @@ int PullMusicFrames(MusicStream* s, bool loop, int16_t* out, int frames) {
   return done;
 }
 
+void MixMusicStreams(uint8_t* out, int bytes) { MixPlaying(nullptr, out, bytes); }
+
 void InstallMusicHook() {
   Mix_HookMusic(MixPlaying, nullptr);
   hookInstalled = true;

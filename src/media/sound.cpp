@@ -3,6 +3,7 @@
 // which keeps loading cheap and lets a loop resume at its loop point without a gap.
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "media/media_internal.h"
@@ -22,6 +23,69 @@ struct SoundSlot {
 
 SoundSlot sounds[kMaxSounds];
 bool audioOpen = false;
+
+// The mix capture of replays: the mixer's work done here, in step with the frames, so the output is the
+// same on every run whatever the audio thread's timing. Each WAV handle plays on a voice of its own, as
+// on its own mixer channel.
+constexpr int kCaptureFrames = 44100 / 60;
+struct CaptureVoice {
+  bool playing = false;
+  bool loop = false;
+  Uint32 position = 0;  // bytes into the chunk
+};
+struct MixCapture {
+  FILE* file = nullptr;
+  uint32_t bytesWritten = 0;
+  CaptureVoice voices[kMaxSounds];
+};
+MixCapture capture;
+long clippedSamples = 0;
+
+bool Capturing() { return capture.file != nullptr; }
+
+void WriteWavHeader(FILE* f, uint32_t dataBytes) {
+  auto u32 = [f](uint32_t v) {
+    const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    std::fwrite(b, 1, 4, f);
+  };
+  auto u16 = [f](uint16_t v) {
+    const uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
+    std::fwrite(b, 1, 2, f);
+  };
+  std::fwrite("RIFF", 1, 4, f);
+  u32(36 + dataBytes);
+  std::fwrite("WAVEfmt ", 1, 8, f);
+  u32(16);
+  u16(1);  // PCM
+  u16(2);
+  u32(44100);
+  u32(44100 * 4);
+  u16(4);
+  u16(16);
+  std::fwrite("data", 1, 4, f);
+  u32(dataBytes);
+}
+
+void OpenCapture() {
+  const char* path = Config().mixCapturePath;
+  if (path == nullptr) return;
+  capture = MixCapture{};
+  clippedSamples = 0;
+  capture.file = std::fopen(path, "wb");
+  if (capture.file == nullptr) {
+    std::fprintf(stderr, "polarim: cannot write the mix capture %s\n", path);
+    return;
+  }
+  WriteWavHeader(capture.file, 0);
+}
+
+void CloseCapture() {
+  if (!Capturing()) return;
+  std::fseek(capture.file, 0, SEEK_SET);
+  WriteWavHeader(capture.file, capture.bytesWritten);
+  std::fclose(capture.file);
+  capture.file = nullptr;
+}
 
 // Handles count from 1: 0 is what an empty sound slot of the game holds.
 SoundSlot* FindSound(int handle) {
@@ -46,13 +110,15 @@ void InitSound() {
   }
   Mix_AllocateChannels(kMaxSounds);
   audioOpen = true;
-  InstallMusicHook();
+  OpenCapture();
+  if (!Capturing()) InstallMusicHook();  // a capture mixes the streams itself
 }
 
 void ShutdownSound() {
   if (!audioOpen) return;
   Mix_HaltChannel(-1);
   RemoveMusicHook();
+  CloseCapture();
   for (int i = 0; i < kMaxSounds; ++i)
     if (sounds[i].used) DeleteSoundHandle(i + 1);
   Mix_CloseAudio();
@@ -95,6 +161,12 @@ int PlaySoundHandle(int handle, int type, int fromStart) {
     StartMusicStream(slot->stream, loop, fromStart != 0);
     return 0;
   }
+  if (Capturing()) {
+    CaptureVoice& voice = capture.voices[handle - 1];
+    if (fromStart == 0 && voice.playing) return 0;
+    voice = CaptureVoice{true, loop, 0};
+    return 0;
+  }
   const int channel = ChannelOf(handle);
   if (fromStart == 0 && Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == slot->chunk) return 0;
   Mix_VolumeChunk(slot->chunk, slot->volume128);
@@ -108,6 +180,7 @@ int StopSoundHandle(int handle) {
     StopMusicStream(slot->stream);
   else
     Mix_HaltChannel(ChannelOf(handle));
+  capture.voices[handle - 1].playing = false;
   return 0;
 }
 
@@ -121,6 +194,7 @@ int DeleteSoundHandle(int handle) {
     Mix_FreeChunk(slot->chunk);
   }
   *slot = SoundSlot{};
+  capture.voices[handle - 1].playing = false;
   return 0;
 }
 
@@ -128,6 +202,7 @@ int IsSoundPlaying(int handle) {
   SoundSlot* slot = FindSound(handle);
   if (slot == nullptr) return -1;
   if (slot->stream != nullptr) return MusicStreamPlaying(slot->stream) ? 1 : 0;
+  if (Capturing()) return capture.voices[handle - 1].playing ? 1 : 0;
   const int channel = ChannelOf(handle);
   return Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == slot->chunk ? 1 : 0;
 }
@@ -165,3 +240,49 @@ int PullSoundFrames(int handle, bool loop, int16_t* out, int frames) {
   if (slot == nullptr || slot->stream == nullptr || out == nullptr || frames < 0) return -1;
   return PullMusicFrames(slot->stream, loop, out, frames);
 }
+
+int CaptureMixedFrame() {
+  if (!audioOpen || !Capturing()) return -1;
+  // The mixer's order: the hooked music into silence, then each channel at its chunk's volume.
+  Sint16 music[kCaptureFrames * 2] = {};
+  MixMusicStreams(reinterpret_cast<Uint8*>(music), static_cast<int>(sizeof music));
+  int32_t mix[kCaptureFrames * 2];
+  for (int i = 0; i < kCaptureFrames * 2; ++i) {
+    mix[i] = music[i];
+    if (music[i] == 32767 || music[i] == -32768) ++clippedSamples;  // the music's own mix went over
+  }
+  for (int h = 0; h < kMaxSounds; ++h) {
+    CaptureVoice& voice = capture.voices[h];
+    const SoundSlot& slot = sounds[h];
+    if (!voice.playing || !slot.used || slot.chunk == nullptr || slot.chunk->alen < 4) continue;
+    const Sint16* samples = reinterpret_cast<const Sint16*>(slot.chunk->abuf);
+    const Uint32 count = slot.chunk->alen / 2;
+    for (int i = 0; i < kCaptureFrames * 2; ++i) {
+      if (voice.position / 2 >= count) {
+        if (!voice.loop) {
+          voice.playing = false;
+          break;
+        }
+        voice.position = 0;
+      }
+      mix[i] += samples[voice.position / 2] * slot.volume128 / MIX_MAX_VOLUME;
+      voice.position += 2;
+    }
+    if (voice.playing && !voice.loop && voice.position / 2 >= count) voice.playing = false;
+  }
+  Sint16 out[kCaptureFrames * 2];
+  for (int i = 0; i < kCaptureFrames * 2; ++i) {
+    if (mix[i] > 32767 || mix[i] < -32768) ++clippedSamples;
+    out[i] = static_cast<Sint16>(SDL_clamp(mix[i], -32768, 32767));
+  }
+  // Little-endian 16-bit, as WAV wants.
+  uint8_t bytes[sizeof out];
+  for (int i = 0; i < kCaptureFrames * 2; ++i) {
+    bytes[2 * i] = static_cast<uint8_t>(static_cast<uint16_t>(out[i]));
+    bytes[2 * i + 1] = static_cast<uint8_t>(static_cast<uint16_t>(out[i]) >> 8);
+  }
+  if (std::fwrite(bytes, 1, sizeof bytes, capture.file) == sizeof bytes) capture.bytesWritten += sizeof bytes;
+  return 0;
+}
+
+long CapturedClippedSamples() { return clippedSamples; }

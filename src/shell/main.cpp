@@ -1,48 +1,64 @@
-// Program entry: read the options, ask for full screen or a window, open the screen and run the game.
+// Program entry: read the options, check the data, ask for full screen or a window, open the screen and
+// run the game.
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "core/scene.h"
 #include "media/media.h"
+#include "shell/command_line.h"
+#include "shell/data_check.h"
 #include "shell/main_loop.h"
+#include "shell/save_folder.h"
 #include "shell/start_point.h"
 
 namespace {
 
-const char kUsage[] = "usage: polarim [--campaign] [--start WHERE]\n";
-const char kCampaignHelp[] =
-    "  --campaign          the whole journey: story scenes and a boss after every stage\n";
-
-void PrintUsage(FILE* out) { fprintf(out, "%s%s%s", kUsage, kCampaignHelp, kStartOptionHelp); }
+constexpr const char* kCaption = "Polarim";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartPoint start;
-  for (int i = 1; i < argc; ++i) {
-    if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
-      PrintUsage(stdout);
+  GameOptions options;
+  std::string error;
+  switch (ParseCommandLine(argc, argv, &options, &error)) {
+    case CommandLine::kHelp:
+      std::fputs(GameUsage().c_str(), stdout);
       return 0;
-    }
-    if (!strcmp(argv[i], "--campaign")) {
-      CampaignRoute = true;
-      continue;
-    }
-    if (!strcmp(argv[i], "--start") && i + 1 < argc && ParseStartPoint(argv[i + 1], &start)) {
-      ++i;
-      continue;
-    }
-    fprintf(stderr, "polarim: cannot read the option %s%s%s\n", argv[i], i + 1 < argc ? " " : "",
-            i + 1 < argc ? argv[i + 1] : "");
-    PrintUsage(stderr);
-    return 2;
+    case CommandLine::kVersion:
+      std::printf("%s\n", GameVersionText());
+      return 0;
+    case CommandLine::kError:
+      std::fprintf(stderr, "polarim: %s\n%s", error.c_str(), GameUsage().c_str());
+      return 2;
+    case CommandLine::kRun:
+      break;
   }
-  SetStartPoint(start);
+  SetStartPoint(options.start);
+  CampaignRoute = options.campaign;
 
   MediaConfig config;
   ConfigureMedia(config);
-  // Where no box can be shown (-1), play in a window.
-  if (AskYesNo("フルスクリーンモードで起動しますか?", "スクリーン設定") != 1) ChangeWindowMode(1);
-  if (StartGameScreen() == -1) return -1;
+  if (!DataTreeComplete(&error)) {
+    ShowMessageBox(error.c_str(), kCaption);
+    return 1;
+  }
+  ChooseSaveFolder(&config);
+  ConfigureMedia(config);
+  CopySaveDefaults();
+  switch (options.screen) {
+    case GameOptions::kWindow:
+      ChangeWindowMode(1);
+      break;
+    case GameOptions::kFullScreen:
+      break;
+    case GameOptions::kAsk:
+      // Where no box can be shown (-1), play in a window.
+      if (AskYesNo("フルスクリーンモードで起動しますか?", "スクリーン設定") != 1) ChangeWindowMode(1);
+      break;
+  }
+  if (StartGameScreen() == -1) {
+    ShowMessageBox((std::string("The game could not start: ") + MediaError()).c_str(), kCaption);
+    return 1;
+  }
   return RunMainLoop(MainLoopHooks{});
 }

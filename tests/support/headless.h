@@ -27,8 +27,9 @@ class TempDataDir {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
   }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(path_ / relative, std::ios::binary);
+  std::string Read(const std::string& relative) const { return ReadPath(path_ / relative); }
+  static std::string ReadPath(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   bool Exists(const std::string& relative) const { return std::filesystem::exists(path_ / relative); }

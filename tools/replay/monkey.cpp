@@ -82,7 +82,7 @@ class Checker {
   bool failed_ = false;
 };
 
-// The data tree as a real path prefix ("<tree>/"), and a file written outside it.
+// The save folder as a real path prefix ("<folder>/"), and a file written outside it.
 char DataRoot[1024];
 char WrittenOutside[1024];
 
@@ -240,7 +240,7 @@ bool Monkey::Check(std::string* broken) {
 
 void Monkey::WatchWrites() {
   char probe[sizeof DataRoot];
-  if (ResolveDataPath("dat/x", probe, sizeof probe)) {
+  if (ResolveSavePath("dat/x", probe, sizeof probe)) {
     probe[std::strlen(probe) - 1] = '\0';  // keep "<tree>/"
     std::snprintf(DataRoot, sizeof DataRoot, "%s", probe);
   }

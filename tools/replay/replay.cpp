@@ -3,18 +3,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "core/scene.h"
 #include "media/media.h"
 #include "replay/input_script.h"
 #include "replay/monkey.h"
 #include "shell/main_loop.h"
+#include "shell/save_folder.h"
 
 const char kReplayUsage[] =
     "usage: polarim-replay --frames N [--input FILE] [--seed S] [--data DIR] [--start WHERE]\n"
-    "         [--campaign] [--trace FILE] [--shot F:FILE.png]... [--realtime] [--record FILE]\n"
+    "         [--campaign] [--trace FILE] [--shot F:FILE.png]... [--audio FILE.wav] [--realtime]\n"
+    "         [--record FILE]\n"
     "         [--monkey SEED]   (random input from SEED, invariants checked every frame; exit code 3\n"
-    "                            when one breaks)\n";
+    "                            when one breaks)\n"
+    "  --data DIR          the dat/ tree to read, and to save into (default: the built or installed data,\n"
+    "                      saving into a temporary folder removed at the end)\n"
+    "  --audio FILE.wav    the mixed sound at the settings' volumes, a frame's share after every frame\n"
+    "                      (16-bit stereo, 44.1 kHz); the clipped samples are counted on stderr\n";
 
 namespace {
 
@@ -25,6 +33,26 @@ bool ParseLong(const char* s, long* out) {
   *out = v;
   return true;
 }
+
+// Without --data a replay must never touch the player's saves: it saves into a folder of its own,
+// removed when the run ends.
+class TemporarySaveFolder {
+ public:
+  bool Make() {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "polarim-replay-XXXXXX").string();
+    if (!error && mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    return !path_.empty();
+  }
+  ~TemporarySaveFolder() {
+    std::error_code error;
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 struct ReplayRun {
   const ReplayOptions* options;
@@ -82,6 +110,7 @@ void AfterScene(void* user, long frame) {
     }
   }
   if (!run->options->recordPath.empty()) RecordFrame(run);
+  if (!run->options->audioPath.empty()) CaptureMixedFrame();
   if (run->monkey) {
     if (!run->monkey->Check(&run->broken)) {
       run->brokenFrame = frame;
@@ -148,6 +177,8 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
       options->dataDir = value();
     } else if (!strcmp(arg, "--trace")) {
       options->tracePath = value();
+    } else if (!strcmp(arg, "--audio")) {
+      options->audioPath = value();
     } else if (!strcmp(arg, "--record")) {
       options->recordPath = value();
     } else if (!strcmp(arg, "--start")) {
@@ -199,7 +230,17 @@ int RunReplay(const ReplayOptions& options) {
   config.seedFromClock = false;
   config.seed = options.seed;
   config.dataDir = options.dataDir.empty() ? nullptr : options.dataDir.c_str();
+  config.mixCapturePath = options.audioPath.empty() ? nullptr : options.audioPath.c_str();
+  TemporarySaveFolder saves;
+  if (options.dataDir.empty()) {
+    if (!saves.Make()) {
+      fprintf(stderr, "polarim-replay: no temporary folder for the saves could be made\n");
+      return 1;
+    }
+    config.saveDir = saves.path().c_str();
+  }
   ConfigureMedia(config);
+  CopySaveDefaults();  // nothing to do when the saves are the data tree's
   if (window) ChangeWindowMode(1);
 
   if (!options.tracePath.empty()) {
@@ -233,6 +274,8 @@ int RunReplay(const ReplayOptions& options) {
     fprintf(stderr, "polarim-replay: the media layer could not start\n");
   }
   if (run.trace) fclose(run.trace);
+  if (!options.audioPath.empty())
+    fprintf(stderr, "polarim-replay: %ld clipped samples in the mixed sound\n", CapturedClippedSamples());
   if (run.monkey) {
     fprintf(stderr,
             "polarim-replay: monkey seed %u: %ld frames, %ld invariant checks, %ld frames of stage play, "

@@ -12,6 +12,7 @@ struct ReplayOptions {
   unsigned seed = 1;
   std::string dataDir;                              // empty: the dat/ tree beside the runner
   std::string tracePath;                            // empty: no trace
+  std::string audioPath;                            // empty: sound not captured
   std::vector<std::pair<long, std::string>> shots;  // frame, PNG path
   bool realtime = false;                            // a real window and clock, still following the script
   std::string recordPath;                           // non-empty: live input in a window, written to this file
