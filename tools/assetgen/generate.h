@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "assetgen/manifest.h"
@@ -24,3 +25,6 @@ bool MakeMusic(const AssetEntry& entry, std::vector<uint8_t>& ogg);
 // The review sheet of every image: thumbnails are added as images are made, in manifest order.
 void WriteContactSheet(const std::vector<cairo_surface_t*>& thumbs, const char* path);
 cairo_surface_t* MakeThumbnail(cairo_surface_t* image, const AssetEntry& entry);
+
+// The program icon as OUTDIR/icons/hicolor/NxN/apps/polarim.png in the usual sizes; false on failure.
+bool WriteIcons(const std::filesystem::path& out);

@@ -1,7 +1,7 @@
 // polarim-assetgen OUTDIR [PREFIX]
 // Writes every file of the manifest under OUTDIR (OUTDIR/dat/img, dat/se, dat/bgm) and the review sheet
-// OUTDIR/contact_sheet.png. With PREFIX, only the entries whose path starts with it (no sheet).
-// Output is byte-for-byte the same on every run.
+// OUTDIR/contact_sheet.png, and the program icon under OUTDIR/icons. With PREFIX, only the entries whose path
+// starts with it (no sheet). Output is byte-for-byte the same on every run.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
   for (std::thread& t : pool) t.join();
 
   if (!prefix) WriteContactSheet(thumbs, (out / "contact_sheet.png").c_str());
+  if (!prefix && !WriteIcons(out)) ++failures;
   for (cairo_surface_t* t : thumbs) {
     if (t) cairo_surface_destroy(t);
   }
