@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "media/media_internal.h"
+#include "media/media_testing.h"
 
 namespace media_detail {
 namespace {
@@ -186,7 +187,26 @@ int LivePadBits() {
 
 }  // namespace
 
-void InitInput() { OpenFirstController(); }
+// The community's controller mapping database, where the player keeps a copy in the save folder (or it
+// ships beside the data), adds to SDL's own; SDL itself reads SDL_GAMECONTROLLERCONFIG.
+void LoadMappingDatabase() {
+  char path[1024];
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
+  for (bool saves : {true, false}) {
+    const bool found = saves ? ResolveSavePath("dat/gamecontrollerdb.txt", path, sizeof path)
+                             : ResolveDataPath("dat/gamecontrollerdb.txt", path, sizeof path);
+    SDL_RWops* file = found ? SDL_RWFromFile(path, "rb") : nullptr;
+    if (file != nullptr) {
+      SDL_GameControllerAddMappingsFromRW(file, 1);
+      return;
+    }
+  }
+}
+
+void InitInput() {
+  LoadMappingDatabase();
+  OpenFirstController();
+}
 
 void ShutdownInput() {
   if (controller != nullptr) SDL_GameControllerClose(controller);
@@ -243,4 +263,49 @@ int LiveInputSnapshot(unsigned char keys[256], int* padBits) {
   if (keys != nullptr) LiveKeys(keys);
   if (padBits != nullptr) *padBits = LivePadBits();
   return 0;
+}
+
+namespace {
+int virtualPad = -1;                    // its device index while plugged in
+SDL_Joystick* virtualHandle = nullptr;  // kept open so its state can be set
+}  // namespace
+
+int PlugVirtualPad() {
+  if (virtualPad >= 0 || SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return -1;
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "Polarim test pad";
+  virtualPad = SDL_JoystickAttachVirtualEx(&desc);
+  if (virtualPad < 0) return -1;
+  virtualHandle = SDL_JoystickOpen(virtualPad);
+  return virtualHandle != nullptr ? 0 : -1;
+}
+
+int SetVirtualPadButton(int button, bool down) {
+  if (virtualHandle == nullptr) return -1;
+  return SDL_JoystickSetVirtualButton(virtualHandle, button, down ? SDL_PRESSED : SDL_RELEASED) == 0 ? 0 : -1;
+}
+
+int SetVirtualPadAxis(int axis, int value) {
+  if (virtualHandle == nullptr) return -1;
+  return SDL_JoystickSetVirtualAxis(virtualHandle, axis,
+                                    static_cast<Sint16>(SDL_clamp(value, -32768, 32767))) == 0
+             ? 0
+             : -1;
+}
+
+int PadMappingCount() {
+  return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 ? SDL_GameControllerNumMappings() : -1;
+}
+
+int UnplugVirtualPad() {
+  if (virtualPad < 0) return -1;
+  if (virtualHandle != nullptr) SDL_JoystickClose(virtualHandle);
+  virtualHandle = nullptr;
+  const int result = SDL_JoystickDetachVirtual(virtualPad) == 0 ? 0 : -1;
+  virtualPad = -1;
+  return result;
 }

@@ -16,3 +16,14 @@ enum class WriteStep { Create, Write, Sync, Rename, Done };
 // the bytes in the temporary file). nullptr removes the hook.
 using WriteStepHook = int (*)(WriteStep step, const char* path);
 void SetWriteStepHook(WriteStepHook hook);
+
+// A joypad plugged in and out while the game runs, made with SDL's virtual joystick in the standard
+// controller layout (buttons and axes numbered as SDL's game-controller API numbers them). The live input
+// must be running (InputSource::Live). 0 on success, -1 otherwise.
+int PlugVirtualPad();
+int SetVirtualPadButton(int button, bool down);
+int SetVirtualPadAxis(int axis, int value);  // -32768..32767
+int UnplugVirtualPad();
+// The controller mappings SDL knows (its own database, SDL_GAMECONTROLLERCONFIG and the file the media
+// layer loaded); -1 when the game-controller API is not running.
+int PadMappingCount();

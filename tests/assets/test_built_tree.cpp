@@ -1,6 +1,7 @@
 // The generated tree as the game meets it: every manifest file exists, loads through the media layer
-// with the size its loader expects; sound effects are short, clean 16-bit mono WAV; music tracks are
-// Ogg Vorbis of 60 to 120 s, longer than their loop point, and the loop joins without a jump.
+// with the size its loader expects; sound effects are short, clean 16-bit mono WAV (their levels are
+// checked in test_sound_levels.cpp); music tracks are Ogg Vorbis of 60 to 120 s, longer than their loop
+// point, and the loop joins without a jump.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
@@ -86,7 +87,7 @@ bool ReadWav(const std::string& file, int* rate, std::vector<int16_t>& samples) 
   return true;
 }
 
-TEST(BuiltTree, SoundEffectsAreShortCleanAndNormalised) {
+TEST(BuiltTree, SoundEffectsAreShortAndClean) {
   for (const AssetEntry& e : AssetManifest()) {
     if (e.kind != AssetKind::Sound) continue;
     SCOPED_TRACE(e.path);
@@ -96,9 +97,6 @@ TEST(BuiltTree, SoundEffectsAreShortCleanAndNormalised) {
     EXPECT_TRUE(rate == 22050 || rate == 44100);
     ASSERT_FALSE(s.empty());
     EXPECT_LE(s.size(), size_t(rate) * 2) << "effects stay under two seconds";
-    int peak = 0;
-    for (int16_t v : s) peak = std::max(peak, std::abs(int(v)));
-    EXPECT_GT(peak, 32767 * 0.8) << "peak-normalised";
     if (std::string(e.path) == "dat/se/c_at.wav") {
       // The beam sound loops: its end must run into its start.
       EXPECT_LT(std::abs(s.back() - s.front()), 4000);

@@ -283,7 +283,7 @@ bool MakeMusic(const AssetEntry& entry, std::vector<uint8_t>& ogg) {
     double beat;
     size_t loopStart;
     std::vector<float> pcm = Compose(song, entry, &beat, &loopStart);
-    Normalise(pcm, 0.85);
+    LevelMusic(pcm);
     return EncodeOggVorbis(pcm.data(), pcm.size(), 1, kSampleRate, 0.1f, int(0x504C4D00u + uint32_t(i)), ogg);
   }
   return false;

@@ -1,11 +1,13 @@
 // Sound effects: each file of the sound table is a short layered recipe (tones with pitch sweeps,
-// filtered noise), shaped by envelopes, peak-normalised and written as 16-bit mono WAV.
+// filtered noise), shaped by envelopes, levelled to one loudness with headroom and written as 16-bit mono
+// WAV.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "assetgen/generate.h"
+#include "assetgen/loudness.h"
 #include "assetgen/synth.h"
 
 namespace {
@@ -218,12 +220,38 @@ void MakeLoopable(std::vector<float>& s, size_t fold) {
 
 }  // namespace
 
-void Normalise(std::vector<float>& samples, double peak) {
-  float m = 0;
-  for (float v : samples) m = std::max(m, std::abs(v));
-  if (m <= 0) return;
-  const float k = float(peak / m);
-  for (float& v : samples) v *= k;
+void SoftLimit(std::vector<float>& samples, double knee, double ceiling) {
+  const double room = ceiling - knee;
+  for (float& v : samples) {
+    const double a = std::abs(v);
+    if (a > knee) v = float(std::copysign(knee + room * std::tanh((a - knee) / room), double(v)));
+  }
+}
+
+namespace {
+
+// Scales to the loudness `target`, then limits; a few rounds, as the limiter takes a little loudness.
+template <typename Measure>
+void Level(std::vector<float>& samples, double target, double ceiling, Measure measure) {
+  for (int round = 0; round < 3; ++round) {
+    const double now = measure(samples);
+    if (now < -150) return;  // silence
+    const float k = float(std::pow(10.0, (target - now) / 20));
+    for (float& v : samples) v *= k;
+    SoftLimit(samples, ceiling * 0.75, ceiling);
+  }
+}
+
+}  // namespace
+
+void LevelEffect(std::vector<float>& samples) {
+  Level(samples, kEffectLoudness, kEffectCeiling,
+        [](const std::vector<float>& s) { return loudness::LoudestWindow(s.data(), s.size(), kSampleRate); });
+}
+
+void LevelMusic(std::vector<float>& samples) {
+  Level(samples, kMusicLoudness, kMusicCeiling,
+        [](const std::vector<float>& s) { return loudness::Integrated(s.data(), s.size(), kSampleRate); });
 }
 
 void EdgeFades(std::vector<float>& samples, double seconds) {
@@ -281,7 +309,7 @@ bool MakeSound(const AssetEntry& entry, std::vector<uint8_t>& wav) {
     } else {
       EdgeFades(s, 0.004);
     }
-    Normalise(s, 0.89);
+    LevelEffect(s);
     wav = EncodeWav(s);
     return true;
   }

@@ -25,7 +25,8 @@ class Noise {
   uint32_t state_;
 };
 
-// One oscillator sample at phase p (cycles); soft-edged square and saw keep the high end tame.
+// One oscillator sample at phase p (cycles); a rounded square (a sine pushed gently into saturation)
+// and a soft-edged saw keep the high end tame.
 inline double Osc(Wave w, double p, Noise& noise) {
   const double f = p - std::floor(p);
   switch (w) {
@@ -34,7 +35,7 @@ inline double Osc(Wave w, double p, Noise& noise) {
     case Wave::Triangle:
       return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;
     case Wave::Square:
-      return std::tanh(std::sin(kTwoPi * f) * 4) * 0.8;
+      return std::tanh(std::sin(kTwoPi * f) * 1.6) * 0.9;
     case Wave::Saw:
       return (2 * f - 1) * 0.7 + std::sin(kTwoPi * f) * 0.2;
     case Wave::Noise:
@@ -67,8 +68,20 @@ struct OnePole {  // low-pass; cutoff in Hz
   double Step(double x) { return z += a * (x - z); }
 };
 
-// Scales the buffer so its peak is `peak` (of full scale).
-void Normalise(std::vector<float>& samples, double peak);
+// Bends samples above `knee` smoothly towards `ceiling` (of full scale), which they never reach.
+void SoftLimit(std::vector<float>& samples, double knee, double ceiling);
+// Levels a sound effect: its loudest 100 ms at kEffectLoudness, peaks under kEffectCeiling.
+void LevelEffect(std::vector<float>& samples);
+// Levels a music track: its whole loudness at kMusicLoudness, peaks under kMusicCeiling.
+void LevelMusic(std::vector<float>& samples);
+
+// The levels every generated sound is made to: effects and music each equally loud among themselves
+// (K-weighted, in LUFS-like dB), with headroom left so the game's mix of music and several effects at
+// once does not clip at the default volumes.
+constexpr double kEffectLoudness = -16.0;
+constexpr double kMusicLoudness = -24.0;
+constexpr double kEffectCeiling = 0.45;  // -6.9 dB of full scale
+constexpr double kMusicCeiling = 0.33;   // -9.6 dB: the encoder overshoots drum peaks by a few dB
 // Short fades at both ends so a sound never starts or stops with a click.
 void EdgeFades(std::vector<float>& samples, double seconds);
 // 16-bit mono PCM WAV at kSampleRate.
