@@ -8,6 +8,13 @@ void LoadDroskImages();
 void DroskAimedShot(BossShotGroup& group);   // pattern kind 0
 void DroskGroundFire(BossShotGroup& group);  // pattern kind 1
 
+// Stage 4: sarvo (bosses/sarvo.cpp).
+void SarvoRoutine();
+void LoadSarvoImages();
+void SarvoAimedShots(BossShotGroup& group);  // pattern kind 6
+void SarvoRockRow(BossShotGroup& group);     // pattern kind 7
+void SarvoLaser(BossShotGroup& group);       // pattern kind 8
+
 // Stage 6: benno (bosses/benno.cpp).
 void BennoRoutine();
 void LoadBennoImages();

@@ -7,7 +7,7 @@ const BossRoutine BossRoutineTable[kBossRoutines] = {
     DroskRoutine,  // 0: stage 1, drosk
     nullptr,       // 1: stage 2, pettra
     nullptr,       // 2: stage 3, mullo
-    nullptr,       // 3: stage 4, sarvo
+    SarvoRoutine,  // 3: stage 4, sarvo
     nullptr,       // 4: stage 5, tobel
     BennoRoutine,  // 5: stage 6, benno
     nullptr,      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -21,9 +21,9 @@ const BossPattern BossPatternTable[kBossPatterns] = {
     nullptr,          // 3: pettra
     nullptr,          // 4: mullo
     nullptr,          // 5: mullo
-    nullptr,          // 6: sarvo
-    nullptr,          // 7: sarvo
-    nullptr,          // 8: sarvo
+    SarvoAimedShots,  // 6: sarvo, big aimed shots
+    SarvoRockRow,     // 7: sarvo, falling rocks
+    SarvoLaser,       // 8: sarvo, laser
     nullptr,          // 9: empty
     nullptr,          // 10: empty
     BennoFan,         // 11: benno, two downward fans
@@ -39,7 +39,7 @@ const BossSetupRow BossSetupTable[kBossStages] = {
     {700, 624, 5, 40, 75, 710, 600, nullptr, LoadDroskImages},  // stage 1: drosk
     {520, 560, 3, 40, 75, 0, 0, nullptr, nullptr},              // stage 2: pettra
     {680, 600, 5, 40, 75, 740, 560, nullptr, nullptr},          // stage 3: mullo
-    {700, 480, 5, 40, 75, 0, 0, nullptr, nullptr},              // stage 4: sarvo
+    {700, 480, 5, 40, 75, 0, 0, nullptr, LoadSarvoImages},      // stage 4: sarvo
     {720, 440, 12, 120, 60, 720, 300, nullptr, nullptr},        // stage 5: tobel
     {440, 360, 5, 40, 75, 0, 0, nullptr, LoadBennoImages},      // stage 6: benno
 };

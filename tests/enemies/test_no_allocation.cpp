@@ -130,6 +130,7 @@ TEST(NoAllocation, ThousandFramesOfEachBossFightAllocateNothing) {
     const char* script;
   };
   const Fight fights[] = {
+      {4, "tests/replays/boss4_clear.txt"},
       {6, "tests/replays/boss6_clear.txt"},
   };
   for (const Fight& f : fights) {

@@ -20,6 +20,7 @@ struct BossClear {
 };
 
 const BossClear kClears[] = {
+    {4, "tests/replays/boss4_clear.txt", 2400},
     {6, "tests/replays/boss6_clear.txt", 2730},
 };
 
