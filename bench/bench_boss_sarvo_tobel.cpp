@@ -1,6 +1,8 @@
 // The boss fights of stages 4 and 5 at their busiest, as shares of the 16.67 ms frame:
 //  - sarvo weakened, late in her drift: a row of rocks falling, five lasers with their trails, her two
-//    fairies, the heroine beaming at her.
+//    fairies, the heroine beaming at her;
+//  - tobel's landing quake with the whole ice-block list full of small blocks and every enemy slot taken
+//    (every block shatters into effects and every enemy is killed in that one frame).
 // Each reports the boss step alone, the drawing of the scene alone, and the whole boss-fight frame.
 //
 //   frame_share_percent  time of one frame's work / 16.67 ms, in percent
@@ -131,6 +133,27 @@ void PrepareSarvo() {
   Save();
 }
 
+// Tobel landing from her leap at 660, every small ice block taken and every enemy slot full.
+void PrepareTobel() {
+  EnterBossArea(4);
+  Player.x = 160;
+  Player.y = 360;
+  Player.maxHp = Player.hp = 100000;
+  for (int f = 0; f < 660; ++f) {
+    UpdateBossFight();
+    Player.hp = 100000;
+  }
+  for (int i = 0; i < kIceBlocks; ++i) {
+    const int made = MakeSmallIce(kNoEnemySlot, 100 + (i % 32) * 24.0, -200 + (i / 32) * 12.0);
+    if (made >= 0) IceBlocks[made].scale = 1;
+  }
+  for (int slot = 0; slot < kEnemySlots; ++slot) {
+    if (EnemyTable[slot].state != kEnemyFree) continue;
+    ReleaseBossWalker(100 + (slot % 16) * 50.0);
+  }
+  Save();
+}
+
 template <void (*Step)()>
 void RunFrames(benchmark::State& state) {
   for (auto _ : state) {
@@ -154,8 +177,24 @@ void BM_SarvoBusiestWholeFrame(benchmark::State& state) {
   PrepareSarvo();
   RunFrames<UpdateBossFight>(state);
 }
+void BM_TobelQuakeBossStep(benchmark::State& state) {
+  PrepareTobel();
+  RunFrames<BossFrame>(state);
+}
+void BM_TobelQuakeDraw(benchmark::State& state) {
+  PrepareTobel();
+  RunFrames<DrawStageScene>(state);
+}
+void BM_TobelQuakeWholeFrame(benchmark::State& state) {
+  PrepareTobel();
+  RunFrames<UpdateBossFight>(state);
+}
+
 BENCHMARK(BM_SarvoBusiestBossStep);
 BENCHMARK(BM_SarvoBusiestDraw);
 BENCHMARK(BM_SarvoBusiestWholeFrame);
+BENCHMARK(BM_TobelQuakeBossStep);
+BENCHMARK(BM_TobelQuakeDraw);
+BENCHMARK(BM_TobelQuakeWholeFrame);
 
 }  // namespace

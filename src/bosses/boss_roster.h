@@ -15,6 +15,10 @@ void SarvoAimedShots(BossShotGroup& group);  // pattern kind 6
 void SarvoRockRow(BossShotGroup& group);     // pattern kind 7
 void SarvoLaser(BossShotGroup& group);       // pattern kind 8
 
+// Stage 5: tobel (bosses/tobel.cpp).
+void TobelRoutine();
+void LoadTobelImages();
+
 // Stage 6: benno (bosses/benno.cpp).
 void BennoRoutine();
 void LoadBennoImages();
