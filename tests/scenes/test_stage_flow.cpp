@@ -162,8 +162,9 @@ TEST_F(StageFlow, FreePlayRunsEveryPass) {
 
 namespace {
 
-// Every stage's own map starts the heroine near its left end and has a goal launcher that throws her
-// through the stage's goal point.
+// Every stage's own map starts the heroine inside the map (most stages at their left end; stage 3 starts
+// at the right and walks its lake leftwards first) and has a goal launcher that throws her through the
+// stage's goal point.
 TEST_F(StageFlow, EveryStageMapEndsInALauncherUnderItsGoal) {
   for (int stage = 0; stage < kStageCount; ++stage) {
     SCOPED_TRACE(stage + 1);
@@ -173,7 +174,8 @@ TEST_F(StageFlow, EveryStageMapEndsInALauncherUnderItsGoal) {
     WriteMap(map, stage);
     StageRun.StageIndex = stage;
     StartStage();
-    EXPECT_LT(StageRun.StartX, 400);
+    EXPECT_GT(StageRun.StartX, 0);
+    EXPECT_LT(StageRun.StartX, StageRun.MapWidth);
     int launcherColumn = -1, launcherRow = -1;
     for (int r = 0; r < StageRun.MapRows; ++r)
       for (int c = 0; c < StageRun.MapColumns; ++c)

@@ -27,6 +27,7 @@ void PrintTo(const StageClear& c, std::ostream* os) { *os << c.script; }
 
 const StageClear kClears[] = {
     {1, "tests/replays/stage2_clear.txt", 7300, 150, 6280, 12},
+    {2, "tests/replays/stage3_clear.txt", 5700, 200, 6440, 10},
     {3, "tests/replays/stage4_clear.txt", 6200, 150, 6280, 10},
     {4, "tests/replays/stage5_clear.txt", 6450, 150, 8360, 10},
     {5, "tests/replays/stage6_clear.txt", 5050, 150, 6680, 8},
