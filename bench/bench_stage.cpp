@@ -1,18 +1,26 @@
 // Stage 1: one frame of stage play (every update pass and the whole draw, on the dummy video driver) and
-// one map load, as shares of the 16.67 ms frame.
+// one map load, as shares of the 16.67 ms frame. Every stage: its busiest frame over a play-through of its
+// recorded clear (update and draw), and its start (map, placements, images).
 //
 //   frame_share_percent  time of one frame / 16.67 ms x 100
+//   busiest_frame        the play-through frame (from the stage start) that cost the most
+//   start_ms             time of one stage start in milliseconds
 #include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <string>
 
 #include "bench_support.h"
 #include "core/input.h"
 #include "core/stage_run.h"
 #include "media/media.h"
 #include "player/player.h"
+#include "replay/input_script.h"
 #include "scenes/stage_scene.h"
 #include "shell/scene.h"
 #include "stage/block.h"
 #include "stage/block_map.h"
+#include "stage/stage_tables.h"
 
 namespace {
 
@@ -76,5 +84,85 @@ void BM_LoadStageOneMap(benchmark::State& state) {
   ShareOfFrame(state);
 }
 BENCHMARK(BM_LoadStageOneMap)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The recorded clears, with the replay frame in which each stage's play begins (the replays start from
+// the title, so their frames count from there).
+struct StageClearRun {
+  const char* script;
+  long playStart;
+};
+constexpr StageClearRun kClearRuns[] = {
+    {"stage1_clear.txt", 135}, {"stage2_clear.txt", 175}, {"stage3_clear.txt", 177},
+    {"stage4_clear.txt", 179}, {"stage5_clear.txt", 181}, {"stage6_clear.txt", 183},
+};
+static_assert(sizeof kClearRuns / sizeof kClearRuns[0] == kStageCount);
+
+// Plays stage `stage` from its start with the input of its recorded clear, timing every frame (input,
+// update and draw) in processor time, so a busy machine does not pass its own stalls off as the game's,
+// until the stage is left (cleared, missed or the script ends). One iteration is one play-through; its
+// reported time is its costliest frame.
+void BM_BusiestStageFrame(benchmark::State& state) {
+  Prepare();
+  const int stage = static_cast<int>(state.range(0));
+  const StageClearRun& run = kClearRuns[stage];
+  InputScript script;
+  std::string error;
+  const std::string path = std::string(POLARIM_BINARY_DIR "/../tests/replays/") + run.script;
+  if (!LoadInputScript(path.c_str(), &script, &error)) {
+    state.SkipWithError(("cannot read " + path).c_str());
+    return;
+  }
+  long busiest = 0;
+  for (auto _ : state) {
+    StageRun.StageIndex = stage;
+    GameState = 21;
+    StartStage();
+    ResetInputCounts();
+    double worst = 0;
+    for (long f = 0; GameState == 21 && f < 12000; ++f) {
+      unsigned char keys[256];
+      int bits = 0;
+      script.Held(run.playStart + f, keys, &bits);
+      const std::clock_t begin = std::clock();
+      SetScriptedInput(keys, bits, 0);
+      UpdateKeyCounts();
+      UpdatePadCounts();
+      ClearScreen();
+      UpdateStagePlay();
+      const double seconds = static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
+      if (seconds > worst) worst = seconds, busiest = f;
+    }
+    state.SetIterationTime(worst);
+  }
+  ShareOfFrame(state);
+  state.counters["busiest_frame"] = static_cast<double>(busiest);
+}
+BENCHMARK(BM_BusiestStageFrame)
+    ->DenseRange(0, kStageCount - 1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// One stage start: the map, the placement list and the stage's images (and its boss images, which the
+// image loader brings along), in wall-clock time since most of it is file reading.
+void BM_StageStart(benchmark::State& state) {
+  Prepare();
+  const int stage = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    StageRun.StageIndex = stage;
+    GameState = 19;
+    StartStage();
+  }
+  state.counters["start_ms"] =
+      benchmark::Counter(1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StageStart)
+    ->DenseRange(0, kStageCount - 1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
