@@ -26,3 +26,10 @@ void BennoFan(BossShotGroup& group);         // pattern kind 11
 void BennoLightning(BossShotGroup& group);   // pattern kind 12
 void BennoAimedShots(BossShotGroup& group);  // pattern kind 13
 void BennoSpiral(BossShotGroup& group);      // pattern kind 14
+
+// Stage 2: pettra (bosses/pettra.cpp).
+void PettraRoutine();
+void PettraSetup();  // the companion in her arms
+void LoadPettraImages();
+void PettraTripleShot(BossShotGroup& group);  // pattern kind 2
+void PettraLaser(BossShotGroup& group);       // pattern kind 3

@@ -4,40 +4,40 @@
 #include "bosses/boss_roster.h"
 
 const BossRoutine BossRoutineTable[kBossRoutines] = {
-    DroskRoutine,  // 0: stage 1, drosk
-    nullptr,       // 1: stage 2, pettra
-    nullptr,       // 2: stage 3, mullo
-    SarvoRoutine,  // 3: stage 4, sarvo
-    TobelRoutine,  // 4: stage 5, tobel
-    BennoRoutine,  // 5: stage 6, benno
-    nullptr,      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    DroskRoutine,   // 0: stage 1, drosk
+    PettraRoutine,  // 1: stage 2, pettra
+    nullptr,        // 2: stage 3, mullo
+    SarvoRoutine,   // 3: stage 4, sarvo
+    TobelRoutine,   // 4: stage 5, tobel
+    BennoRoutine,   // 5: stage 6, benno
+    nullptr,       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 static_assert(sizeof BossRoutineTable / sizeof BossRoutineTable[0] == kBossRoutines);
 
 const BossPattern BossPatternTable[kBossPatterns] = {
-    DroskAimedShot,   // 0: drosk, aimed shot
-    DroskGroundFire,  // 1: drosk, ground fire
-    nullptr,          // 2: pettra
-    nullptr,          // 3: pettra
-    nullptr,          // 4: mullo
-    nullptr,          // 5: mullo
-    SarvoAimedShots,  // 6: sarvo, big aimed shots
-    SarvoRockRow,     // 7: sarvo, falling rocks
-    SarvoLaser,       // 8: sarvo, laser
-    nullptr,          // 9: empty
-    nullptr,          // 10: empty
-    BennoFan,         // 11: benno, two downward fans
-    BennoLightning,   // 12: benno, lightning pillar
-    BennoAimedShots,  // 13: benno, three aimed shots
-    BennoSpiral,      // 14: benno, spiral
-    nullptr,          // 15: empty
+    DroskAimedShot,    // 0: drosk, aimed shot
+    DroskGroundFire,   // 1: drosk, ground fire
+    PettraTripleShot,  // 2: pettra, triple shot
+    PettraLaser,       // 3: pettra, laser
+    nullptr,           // 4: mullo
+    nullptr,           // 5: mullo
+    SarvoAimedShots,   // 6: sarvo, big aimed shots
+    SarvoRockRow,      // 7: sarvo, falling rocks
+    SarvoLaser,        // 8: sarvo, laser
+    nullptr,           // 9: empty
+    nullptr,           // 10: empty
+    BennoFan,          // 11: benno, two downward fans
+    BennoLightning,    // 12: benno, lightning pillar
+    BennoAimedShots,   // 13: benno, three aimed shots
+    BennoSpiral,       // 14: benno, spiral
+    nullptr,           // 15: empty
 };
 static_assert(sizeof BossPatternTable / sizeof BossPatternTable[0] == kBossPatterns);
 
 // Start centre, hit points, box size, intro point (0, 0 where the stage shows none), extra setup, images.
 const BossSetupRow BossSetupTable[kBossStages] = {
     {700, 624, 5, 40, 75, 710, 600, nullptr, LoadDroskImages},    // stage 1: drosk
-    {520, 560, 3, 40, 75, 0, 0, nullptr, nullptr},                // stage 2: pettra
+    {520, 560, 3, 40, 75, 0, 0, PettraSetup, LoadPettraImages},   // stage 2: pettra
     {680, 600, 5, 40, 75, 740, 560, nullptr, nullptr},            // stage 3: mullo
     {700, 480, 5, 40, 75, 0, 0, nullptr, LoadSarvoImages},        // stage 4: sarvo
     {720, 440, 12, 120, 60, 720, 300, nullptr, LoadTobelImages},  // stage 5: tobel

@@ -132,6 +132,7 @@ TEST(NoAllocation, ThousandFramesOfEachBossFightAllocateNothing) {
   const Fight fights[] = {
       {4, "tests/replays/boss4_clear.txt"},
       {5, "tests/replays/boss5_fight.txt"},
+      {2, "tests/replays/boss2_clear.txt"},
       {6, "tests/replays/boss6_clear.txt"},
   };
   for (const Fight& f : fights) {

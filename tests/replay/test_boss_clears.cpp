@@ -21,6 +21,7 @@ struct BossClear {
 
 const BossClear kClears[] = {
     {4, "tests/replays/boss4_clear.txt", 2400},
+    {2, "tests/replays/boss2_clear.txt", 2200},
     {6, "tests/replays/boss6_clear.txt", 2730},
 };
 
