@@ -33,3 +33,10 @@ void PettraSetup();  // the companion in her arms
 void LoadPettraImages();
 void PettraTripleShot(BossShotGroup& group);  // pattern kind 2
 void PettraLaser(BossShotGroup& group);       // pattern kind 3
+
+// Stage 3: mullo (bosses/mullo.cpp).
+void MulloRoutine();
+void MulloSetup();  // the two mirrors
+void LoadMulloImages();
+void MulloFountain(BossShotGroup& group);     // pattern kind 4
+void MulloDamageZones(BossShotGroup& group);  // pattern kind 5

@@ -6,7 +6,7 @@
 const BossRoutine BossRoutineTable[kBossRoutines] = {
     DroskRoutine,   // 0: stage 1, drosk
     PettraRoutine,  // 1: stage 2, pettra
-    nullptr,        // 2: stage 3, mullo
+    MulloRoutine,   // 2: stage 3, mullo
     SarvoRoutine,   // 3: stage 4, sarvo
     TobelRoutine,   // 4: stage 5, tobel
     BennoRoutine,   // 5: stage 6, benno
@@ -19,8 +19,8 @@ const BossPattern BossPatternTable[kBossPatterns] = {
     DroskGroundFire,   // 1: drosk, ground fire
     PettraTripleShot,  // 2: pettra, triple shot
     PettraLaser,       // 3: pettra, laser
-    nullptr,           // 4: mullo
-    nullptr,           // 5: mullo
+    MulloFountain,     // 4: mullo, fountain
+    MulloDamageZones,  // 5: mullo, damage zones
     SarvoAimedShots,   // 6: sarvo, big aimed shots
     SarvoRockRow,      // 7: sarvo, falling rocks
     SarvoLaser,        // 8: sarvo, laser
@@ -36,11 +36,11 @@ static_assert(sizeof BossPatternTable / sizeof BossPatternTable[0] == kBossPatte
 
 // Start centre, hit points, box size, intro point (0, 0 where the stage shows none), extra setup, images.
 const BossSetupRow BossSetupTable[kBossStages] = {
-    {700, 624, 5, 40, 75, 710, 600, nullptr, LoadDroskImages},    // stage 1: drosk
-    {520, 560, 3, 40, 75, 0, 0, PettraSetup, LoadPettraImages},   // stage 2: pettra
-    {680, 600, 5, 40, 75, 740, 560, nullptr, nullptr},            // stage 3: mullo
-    {700, 480, 5, 40, 75, 0, 0, nullptr, LoadSarvoImages},        // stage 4: sarvo
-    {720, 440, 12, 120, 60, 720, 300, nullptr, LoadTobelImages},  // stage 5: tobel
-    {440, 360, 5, 40, 75, 0, 0, nullptr, LoadBennoImages},        // stage 6: benno
+    {700, 624, 5, 40, 75, 710, 600, nullptr, LoadDroskImages},     // stage 1: drosk
+    {520, 560, 3, 40, 75, 0, 0, PettraSetup, LoadPettraImages},    // stage 2: pettra
+    {680, 600, 5, 40, 75, 740, 560, MulloSetup, LoadMulloImages},  // stage 3: mullo
+    {700, 480, 5, 40, 75, 0, 0, nullptr, LoadSarvoImages},         // stage 4: sarvo
+    {720, 440, 12, 120, 60, 720, 300, nullptr, LoadTobelImages},   // stage 5: tobel
+    {440, 360, 5, 40, 75, 0, 0, nullptr, LoadBennoImages},         // stage 6: benno
 };
 static_assert(sizeof BossSetupTable / sizeof BossSetupTable[0] == kBossStages);
