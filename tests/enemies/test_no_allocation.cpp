@@ -130,6 +130,7 @@ TEST(NoAllocation, ThousandFramesOfEachBossFightAllocateNothing) {
     const char* script;
   };
   const Fight fights[] = {
+      {1, "tests/replays/boss1_clear.txt"},
       {4, "tests/replays/boss4_clear.txt"},
       {5, "tests/replays/boss5_fight.txt"},
       {2, "tests/replays/boss2_clear.txt"},
