@@ -71,6 +71,32 @@ TEST(CampaignRoute, ClearingStageOneGoesOnToItsStoryAndBossArea) {
   EXPECT_EQ(data.Read("list/select.lst"), "/1,2,3,4,5,6\r\n1,0,0,0,0,0\r\n");
 }
 
+TEST(CampaignRoute, FromTheTitleThroughStageOneItsStoryAndItsBossIntoStageTwo) {
+  TempDataDir data("campaign-stage-two");
+  CopyBuiltData(data);
+  // The opening and the recorded stage-1 clear as above; then Anchor held through the clear sequence and
+  // the story before the boss, the fight won, and Attack pressed for each page of the story after it.
+  const std::string script =
+      kOpening +
+      ShiftInputScript(ReadSourceFile("tests/replays/stage1_clear.txt"), 100, kOpeningStoryFrames) +
+      ReadSourceFile("tests/replays/campaign_boss1.txt");
+  const auto r = RunReplayScript(data, script, 10320, "--campaign");
+  ASSERT_EQ(r.exitCode, 0);
+  const auto& t = r.trace;
+  EXPECT_EQ(ValuesInOrder(t),
+            (std::vector<int>{1, 4, 6, 12, 13, 19, 21, 22, 14, 15, 24, 25, 28, 16, 17, 30, 19, 21}));
+  EXPECT_EQ(ValuesInOrder(t, "StageIndex"), (std::vector<int>{0, 1}));
+  EXPECT_EQ(ValuesInOrder(t, "bossHp"), (std::vector<int>{0, 5, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(ValuesInOrder(t, "lives"), (std::vector<int>{0, 3}));  // not a life lost on the way
+  // Anchor runs the six pages before the fight at two frames a page; Attack turns the pages after it.
+  const long story = t.FirstWhere("GameState", 14);
+  EXPECT_EQ(t.FirstWhere("GameState", 24, story), story + 1 + 12);
+  const long after = t.FirstWhere("GameState", 16);
+  ASSERT_GT(after, 0);
+  EXPECT_LT(t.FirstWhere("GameState", 30, after) - after, 40);
+  EXPECT_EQ(t.At(t.rows.size() - 1, "MusicState"), 6);  // stage 2's track
+}
+
 // Segments of the route that begin with --start, Anchor held through every story page.
 struct Segment {
   const char* start;
