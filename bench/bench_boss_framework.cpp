@@ -4,6 +4,9 @@
 //
 //   frame_share_percent  time of one frame's work / 16.67 ms, in percent
 //   start_ms             (BM_StartBossArea) one boss-area start, in milliseconds: it must stay under 20
+//
+// Drawing bullets dominates a saturated frame: each is a rotated sprite, so a boss keeps its live bullets
+// to a few dozen.
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
@@ -20,6 +23,7 @@
 #include "scenes/stage_scene.h"
 #include "shell/scene.h"
 #include "stage/ice_blocks.h"
+#include "stage/stage_tables.h"
 
 namespace {
 
@@ -183,19 +187,19 @@ void BM_SaturatedDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_SaturatedDraw)
     ->Arg(16)
-    ->Arg(kGroupBullets)
+    ->Arg(128)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// The boss-area start (images, arena, boss set-up) after a fight that used every group and bullet:
-// the clear touches only the entries in use.
+// The boss-area start (images, arena, boss set-up) after a fight that used every group, each with 16
+// bullets: the clear touches only the entries in use.
 void BM_StartBossArea(benchmark::State& state) {
   Prepare();
   StartFight();
   for (auto _ : state) {
     state.PauseTiming();
-    SaturateGroups(kGroupBullets);
+    SaturateGroups(16);
     GameState = 24;
     state.ResumeTiming();
     StartBossArea();
@@ -205,5 +209,28 @@ void BM_StartBossArea(benchmark::State& state) {
   ShareOfFrame(state);
 }
 BENCHMARK(BM_StartBossArea)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Of that start, the stage's image loader (block set, background, the boss's strips, bullets and faces):
+// the part that reads files.
+void BM_BossAreaImages(benchmark::State& state) {
+  Prepare();
+  StageRun.StageIndex = 0;
+  for (auto _ : state) RunStageRoutine(kStageImages);
+  ShareOfFrame(state);
+}
+BENCHMARK(BM_BossAreaImages)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The clear alone, after every group and every bullet was used (the most it can ever touch).
+void BM_ClearFullBossTables(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) {
+    state.PauseTiming();
+    SaturateGroups(kGroupBullets);
+    state.ResumeTiming();
+    ClearBossTables();
+  }
+  ShareOfFrame(state);
+}
+BENCHMARK(BM_ClearFullBossTables)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
