@@ -25,8 +25,8 @@ struct BossClear {
 
 const BossClear kBossClears[] = {
     {1, "tests/replays/boss1_clear.txt", 3560},
-    {4, "tests/replays/boss4_clear.txt", 2400},
     {2, "tests/replays/boss2_clear.txt", 2200},
+    {4, "tests/replays/boss4_clear.txt", 2400},
     {6, "tests/replays/boss6_clear.txt", 2730},
 };
 
