@@ -17,7 +17,9 @@ enum { kButtonA = 0, kButtonB = 1, kButtonStart = 6, kDpadLeft = 13 };
 enum { kAxisLeftX = 0, kAxisTriggerRight = 5 };
 
 // Runs in a process of its own (the media layer is started live, not as the other media tests run it);
-// prints what went wrong and exits non-zero on the first surprise.
+// prints what went wrong and exits non-zero on the first surprise. The "threadsafe" death-test style
+// starts that process afresh rather than forking this one, so SDL state left behind by tests that ran
+// earlier in the same binary cannot leak in.
 void PlugAndPull(const std::string& dataDir) {
   int line = 0;
   auto check = [&](bool ok, int at) {
@@ -63,6 +65,7 @@ void PlugAndPull(const std::string& dataDir) {
 }
 
 TEST(PadHotPlug, APadPluggedInOrPulledOutWhilePlayingIsPickedUpOrDroppedAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   testing_support::TempDataDir data("pad");
   EXPECT_EXIT(PlugAndPull(data.path().string()), ::testing::ExitedWithCode(0), "");
 }
@@ -95,6 +98,7 @@ void MappedFromTheDatabase(const std::string& dataDir) {
 }
 
 TEST(PadHotPlug, TheControllerMappingDatabaseIsRead) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   testing_support::TempDataDir data("pad-db");
   EXPECT_EXIT(MappedFromTheDatabase(data.path().string()), ::testing::ExitedWithCode(0), "");
 }
