@@ -6,7 +6,9 @@
 //   start_ms             (BM_StartBossArea) one boss-area start, in milliseconds: it must stay under 20
 //
 // Drawing bullets dominates a saturated frame: each is a rotated sprite, so a boss keeps its live bullets
-// to a few dozen.
+// to a few dozen. A boss-area start reads the stage's pictures again, as the stage's own start did a moment
+// before; they come back from the parked pictures instead of being decoded again (decoding them cold, as
+// the very first start of a stage does, costs about 20 ms).
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
@@ -211,7 +213,7 @@ void BM_StartBossArea(benchmark::State& state) {
 BENCHMARK(BM_StartBossArea)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Of that start, the stage's image loader (block set, background, the boss's strips, bullets and faces):
-// the part that reads files.
+// the part that reads files, with the pictures parked by the previous load.
 void BM_BossAreaImages(benchmark::State& state) {
   Prepare();
   StageRun.StageIndex = 0;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "media/media_internal.h"
+#include "media/media_testing.h"
 
 namespace media_detail {
 namespace {
@@ -18,9 +19,52 @@ struct ImageSlot {
 TextureSlot textures[kMaxTextures];
 ImageSlot images[kMaxImages];
 
+// A stage frees its pictures and reads the same files again at every restart and boss-area start, and
+// decoding is nearly all of that cost. So a picture read from a file whose last image is deleted stays
+// parked, up to this many pixels in all (the oldest go first), and a load of the same bytes takes it back.
+constexpr long long kParkedPixelBudget = 12LL * 1024 * 1024;
+
+long long parkedPixels = 0;
+uint64_t parkClock = 0;
+
+void DestroyTexture(int index) {
+  TextureSlot& slot = textures[index];
+  if (slot.parked) parkedPixels -= static_cast<long long>(slot.w) * slot.h;
+  SDL_DestroyTexture(slot.texture);
+  slot = TextureSlot{};
+}
+
+int OldestParked() {
+  int oldest = -1;
+  for (int i = 0; i < kMaxTextures; ++i) {
+    if (textures[i].parked && (oldest < 0 || textures[i].parkedAt < textures[oldest].parkedAt)) oldest = i;
+  }
+  return oldest;
+}
+
 int FreeTextureIndex() {
   for (int i = 0; i < kMaxTextures; ++i)
     if (textures[i].texture == nullptr) return i;
+  const int oldest = OldestParked();
+  if (oldest >= 0) DestroyTexture(oldest);
+  return oldest;
+}
+
+uint64_t HashBytes(const std::vector<uint8_t>& bytes) {
+  uint64_t hash = 1469598103934665603ULL;  // FNV-1a
+  for (uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ULL;
+  return hash;
+}
+
+int TakeParked(const std::vector<uint8_t>& bytes, uint64_t hash) {
+  for (int i = 0; i < kMaxTextures; ++i) {
+    TextureSlot& slot = textures[i];
+    if (slot.parked && slot.fileSize == bytes.size() && slot.fileHash == hash) {
+      slot.parked = false;
+      parkedPixels -= static_cast<long long>(slot.w) * slot.h;
+      return i;
+    }
+  }
   return -1;
 }
 
@@ -42,8 +86,14 @@ int HandleOf(int index) { return index + 1; }
 void ReleaseTexture(int index) {
   TextureSlot& slot = textures[index];
   if (--slot.refs > 0) return;
-  SDL_DestroyTexture(slot.texture);
-  slot = TextureSlot{};
+  if (slot.fileSize == 0 || slot.target) {
+    DestroyTexture(index);
+    return;
+  }
+  slot.parked = true;
+  slot.parkedAt = ++parkClock;
+  parkedPixels += static_cast<long long>(slot.w) * slot.h;
+  while (parkedPixels > kParkedPixelBudget) DestroyTexture(OldestParked());
 }
 
 int AddTexture(SDL_Texture* texture, int w, int h, bool target) {
@@ -90,6 +140,9 @@ int LoadTexture(const char* path) {
   if (!video.initialised) return -1;
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, bytes) || bytes.empty()) return -1;
+  const uint64_t hash = HashBytes(bytes);
+  const int parked = TakeParked(bytes, hash);
+  if (parked >= 0) return parked;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return -1;
   SDL_Surface* surface = IMG_Load_RW(stream, 1);
@@ -111,7 +164,10 @@ int LoadTexture(const char* path) {
   SDL_FreeSurface(converted);
   if (texture == nullptr) return -1;
   const int index = AddTexture(texture, w, h, false);
-  if (index >= 0) textures[index].opaque = opaque;
+  if (index < 0) return -1;
+  textures[index].opaque = opaque;
+  textures[index].fileSize = bytes.size();
+  textures[index].fileHash = hash;
   return index;
 }
 
@@ -131,6 +187,7 @@ void ShutdownImages() {
     if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
     slot = TextureSlot{};
   }
+  parkedPixels = 0;
 }
 
 }  // namespace media_detail
@@ -153,8 +210,7 @@ int LoadImageFrames(const char* path, int count, int columns, int rows, int w, i
   if (texture < 0) return -1;
   // Every frame must lie inside the sheet; otherwise nothing is cut.
   if (columns * w > textures[texture].w || rows * h > textures[texture].h) {
-    SDL_DestroyTexture(textures[texture].texture);
-    textures[texture] = TextureSlot{};
+    DestroyTexture(texture);
     return -1;
   }
   for (int i = 0; i < count; ++i) {
@@ -215,4 +271,10 @@ int CaptureScreen(int x1, int y1, int x2, int y2, int handle, int) {
   SDL_RenderCopy(video.renderer, video.backBuffer, &source, &dest);
   SDL_SetRenderTarget(video.renderer, video.drawTarget);
   return 0;
+}
+
+int ParkedPictureCount() {
+  int n = 0;
+  for (const TextureSlot& slot : textures) n += slot.parked ? 1 : 0;
+  return n;
 }

@@ -39,6 +39,11 @@ struct TextureSlot {
   SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
   int alpha = -1, r = -1, g = -1, b = -1;
   int scale = -1;
+  // Pictures read from a file: the file's length and hash, so a parked texture can be found again.
+  size_t fileSize = 0;
+  uint64_t fileHash = 0;
+  bool parked = false;  // no image uses it; kept for a reload of the same file
+  uint64_t parkedAt = 0;
 };
 
 struct ImageView {

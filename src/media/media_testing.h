@@ -27,3 +27,6 @@ int UnplugVirtualPad();
 // The controller mappings SDL knows (its own database, SDL_GAMECONTROLLERCONFIG and the file the media
 // layer loaded); -1 when the game-controller API is not running.
 int PadMappingCount();
+
+// Pictures kept decoded after their last image was deleted, waiting for a reload of the same file.
+int ParkedPictureCount();

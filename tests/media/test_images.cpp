@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "media/media.h"
+#include "media/media_testing.h"
 #include "media_fixture.h"
 
 namespace {
@@ -90,6 +91,70 @@ TEST_F(ImageTest, FrameSheetsThatDoNotFitFailWhole) {
     int frames[8] = {7, 7, 7, 7, 7, 7, 7, 7};
     EXPECT_EQ(LoadImageFrames("dat/img/small.dat", c.count, c.columns, c.rows, c.w, c.h, frames), -1);
     for (int k = 0; k < c.count; ++k) EXPECT_EQ(frames[k], -1);
+  }
+}
+
+// A stage reads the same pictures again at every restart, so a deleted picture stays decoded for a while;
+// a reload must still show the file as it is now, drawn with the blend and tint of the moment.
+TEST_F(ImageTest, APictureReadAgainAfterItsDeleteShowsTheFileAsItIsNow) {
+  WriteTestFile("img/again.dat", EncodePng(2, 1, {0xFF0000C0, 0xFF0000C0}));
+  const int parkedBefore = ParkedPictureCount();
+  int first = LoadImageFile("dat/img/again.dat");
+  SetDrawTint(255, 0, 0);  // leaves a tint on the texture's own state
+  SetBlendMode(kBlendAlpha, 128);
+  DrawImage(0, 0, first, 1);
+  ASSERT_EQ(DeleteImage(first), 0);
+  EXPECT_EQ(ParkedPictureCount(), parkedBefore + 1);
+
+  SetDrawTint(255, 255, 255);
+  SetBlendMode(kBlendNone, 0);
+  const int same = LoadImageFile("dat/img/again.dat");
+  EXPECT_EQ(ParkedPictureCount(), parkedBefore);  // taken back, not decoded again
+  ClearScreen();
+  DrawImage(0, 0, same, 0);
+  EXPECT_EQ(BackBufferPixel(1, 0) & 0xFFFFFF, 0xC0u);
+  DeleteImage(same);
+
+  // The same name with other bytes is a new picture; the old one stays parked.
+  WriteTestFile("img/again.dat", EncodePng(2, 1, {0xFF00C000, 0xFF00C000}));
+  const int changed = LoadImageFile("dat/img/again.dat");
+  EXPECT_EQ(ParkedPictureCount(), parkedBefore + 1);
+  ClearScreen();
+  DrawImage(0, 0, changed, 0);
+  EXPECT_EQ(BackBufferPixel(1, 0) & 0xFFFFFF, 0xC000u);
+  DeleteImage(changed);
+
+  // Taken back as a sheet, the picture is cut again like any other.
+  int frames[2];
+  ASSERT_EQ(LoadImageFrames("dat/img/again.dat", 2, 2, 1, 1, 1, frames), 0);
+  EXPECT_GT(frames[0], 0);
+  EXPECT_GT(frames[1], 0);
+  EXPECT_EQ(LoadImageFrames("dat/img/again.dat", 2, 2, 1, 2, 1, frames), -1);  // does not fit
+  DeleteImage(frames[0]);
+  DeleteImage(frames[1]);
+}
+
+TEST_F(ImageTest, ParkedPicturesAreBoundedTheOldestGoFirst) {
+  // Four pictures of 2048 x 2048 are more than may stay parked at once (12 Mi pixels).
+  const char* names[] = {"img/big0.dat", "img/big1.dat", "img/big2.dat", "img/big3.dat"};
+  int handles[4];
+  for (int i = 0; i < 4; ++i) {
+    WriteTestFile(names[i], EncodePng(2048, 2048, std::vector<uint32_t>(2048 * 2048, 0xFF000001u + i)));
+    handles[i] = LoadImageFile((std::string("dat/") + names[i]).c_str());
+    ASSERT_GT(handles[i], 0);
+  }
+  const int parkedBefore = ParkedPictureCount();
+  for (int h : handles) DeleteImage(h);
+  EXPECT_LE(ParkedPictureCount(), parkedBefore + 3);
+  // The newest is still there, and every file still loads and shows its own pixels.
+  for (int i = 3; i >= 0; --i) {
+    SCOPED_TRACE(i);
+    const int h = LoadImageFile((std::string("dat/") + names[i]).c_str());
+    ASSERT_GT(h, 0);
+    ClearScreen();
+    DrawImage(0, 0, h, 0);
+    EXPECT_EQ(BackBufferPixel(0, 0) & 0xFFFFFF, 1u + i);
+    DeleteImage(h);
   }
 }
 
