@@ -146,14 +146,7 @@ BossShot ShotFromBoss() {
 }  // namespace
 
 void BennoRoutine() {
-  if (!BossCycle.active) {
-    BossCycle.phase = 0;
-    if (Boss.state == kBossNormal) {
-      BossCycle.active = 1;
-      BossCycle.length = kCycleLength;
-      BossCycle.time = 0;
-    }
-  }
+  StartCycleWhenIdle(0, kCycleLength);
   if (BossCycle.active) {
     Step(BossCycle.time % kCycleLength);
     // No hit reaction: the point is taken and the cycle goes on.

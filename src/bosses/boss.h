@@ -132,6 +132,17 @@ void UpdateBossShotGroups();
 
 // ---- For the boss routines and patterns ----
 
+// Every boss begins its cycles the same way: while none runs, the phase follows the hit points, and a boss
+// standing in its normal state starts one at time 0.
+inline void StartCycleWhenIdle(int phase, int length) {
+  if (BossCycle.active) return;
+  BossCycle.phase = phase;
+  if (Boss.state != kBossNormal) return;
+  BossCycle.active = 1;
+  BossCycle.length = length;
+  BossCycle.time = 0;
+}
+
 // The frame after a hit: the routine takes its point off and starts its hit reaction.
 inline bool BossHitLastFrame() { return Boss.state == kBossHit && Boss.frameCounter == 0; }
 // True when the heroine's x minus the boss's x is above 0.

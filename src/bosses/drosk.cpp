@@ -97,14 +97,7 @@ BossShot ShotFromBoss() {
 }  // namespace
 
 void DroskRoutine() {
-  if (!BossCycle.active) {
-    BossCycle.phase = 0;
-    if (Boss.state == kBossNormal) {
-      BossCycle.active = 1;
-      BossCycle.length = kCycleLength;
-      BossCycle.time = 0;
-    }
-  }
+  StartCycleWhenIdle(0, kCycleLength);
   if (BossCycle.active) {
     const int t = BossCycle.time % kCycleLength;
     if (ModeOf() == kHitReaction) {

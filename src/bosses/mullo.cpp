@@ -235,14 +235,8 @@ BossShot ShotFromBoss() {
 }  // namespace
 
 void MulloRoutine() {
-  if (!BossCycle.active) {
-    BossCycle.phase = PhaseForHp(Boss.hp);
-    if (Boss.state == kBossNormal) {
-      BossCycle.active = 1;
-      BossCycle.length = BossCycle.phase == 0 ? 360 : 390;
-      BossCycle.time = 0;
-    }
-  }
+  const int chosen = PhaseForHp(Boss.hp);
+  StartCycleWhenIdle(chosen, chosen == 0 ? 360 : 390);
   const int phase = BossCycle.phase >= 0 && BossCycle.phase < 3 ? BossCycle.phase : 0;
   if (BossCycle.active) {
     kPhases[phase](BossCycle.time % (phase == 0 ? 360 : 390));

@@ -248,14 +248,7 @@ BossShot ShotAt(double x, double y) {
 }  // namespace
 
 void PettraRoutine() {
-  if (!BossCycle.active) {
-    BossCycle.phase = 0;
-    if (Boss.state == kBossNormal) {
-      BossCycle.active = 1;
-      BossCycle.length = kCycleLength;
-      BossCycle.time = 0;
-    }
-  }
+  StartCycleWhenIdle(0, kCycleLength);
   const int t = BossCycle.time % kCycleLength;
   // The walkers come whether or not a cycle runs (between cycles the time stands still off these marks).
   if (t % 300 == 70) {

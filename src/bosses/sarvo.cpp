@@ -117,14 +117,7 @@ BossShot ShotFromBoss() {
 }  // namespace
 
 void SarvoRoutine() {
-  if (!BossCycle.active) {
-    BossCycle.phase = Boss.hp > kWeakHp ? 0 : 1;
-    if (Boss.state == kBossNormal) {
-      BossCycle.active = 1;
-      BossCycle.length = kCycleLength;
-      BossCycle.time = 0;
-    }
-  }
+  StartCycleWhenIdle(Boss.hp > kWeakHp ? 0 : 1, kCycleLength);
   for (int k = 0; k < kFairies; ++k) {
     if (EnemyTable[k].state == kEnemyFree) PutFairy(k);
   }

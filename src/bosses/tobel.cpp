@@ -258,14 +258,8 @@ void CycleTail(bool retreatOnSecondHit) {
 }  // namespace
 
 void TobelRoutine() {
-  if (!BossCycle.active) {
-    BossCycle.phase = PhaseFor(Boss.hp);
-    if (Boss.state == kBossNormal) {
-      BossCycle.active = 1;
-      BossCycle.length = LengthFor(BossCycle.phase);
-      BossCycle.time = 0;
-    }
-  }
+  const int chosen = PhaseFor(Boss.hp);
+  StartCycleWhenIdle(chosen, LengthFor(chosen));
   const int phase = BossCycle.phase;
   // A cycle that never started has no length yet; its phase's length stands in.
   const int length = BossCycle.length > 0 ? BossCycle.length : LengthFor(phase);
