@@ -132,7 +132,7 @@ TEST(NoAllocation, ThousandFramesOfEachBossFightAllocateNothing) {
   const Fight fights[] = {
       {1, "tests/replays/boss1_clear.txt"}, {2, "tests/replays/boss2_clear.txt"},
       {3, "tests/replays/boss3_clear.txt"}, {4, "tests/replays/boss4_clear.txt"},
-      {5, "tests/replays/boss5_fight.txt"}, {6, "tests/replays/boss6_clear.txt"},
+      {5, "tests/replays/boss5_clear.txt"}, {6, "tests/replays/boss6_clear.txt"},
   };
   for (const Fight& f : fights) {
     SCOPED_TRACE(f.stage);

@@ -26,7 +26,7 @@ struct BossClear {
 const BossClear kBossClears[] = {
     {1, "tests/replays/boss1_clear.txt", 3560}, {2, "tests/replays/boss2_clear.txt", 2200},
     {3, "tests/replays/boss3_clear.txt", 3110}, {4, "tests/replays/boss4_clear.txt", 2400},
-    {6, "tests/replays/boss6_clear.txt", 2730},
+    {5, "tests/replays/boss5_clear.txt", 5834}, {6, "tests/replays/boss6_clear.txt", 2730},
 };
 
 class BossClears : public ::testing::TestWithParam<BossClear> {};
