@@ -159,25 +159,30 @@ void PaintBackground(PaintJob& j) {
       Glow(cr, 400, 60, 40, pal::kAmber, 0.9);  // the lamp shining again on the far summit
       Snowflake(cr, 400, 60, 12, 2, pal::kWhite);
       break;
-    case 9:  // the summit still in the storm, a small lamp lit below it (the ending with five shards)
-      VerticalGradient(cr, 0, 0, 800, 600, pal::kInk, Mix(pal::kNavy, pal::kViolet, 0.35));
-      for (int i = 0; i < 7; ++i) {  // storm clouds heaped over the peak
-        EllipsePath(cr, j.rng.Range(100, 700), j.rng.Range(30, 200), j.rng.Range(140, 260), 46);
-        SetColor(cr, Mix(pal::kStone, pal::kInk, 0.35), 0.6);
+    case 9:  // the summit's small lamp of five shards, the storm still raging round it
+      VerticalGradient(cr, 0, 0, 800, 600, pal::kInk, Mix(pal::kNavy, pal::kViolet, 0.3));
+      for (int i = 0; i < 9; ++i) {  // heavy storm clouds pressing down on the peak
+        EllipsePath(cr, j.rng.Range(0, 800), j.rng.Range(20, 210), j.rng.Range(150, 280), 55);
+        SetColor(cr, Mix(pal::kStone, pal::kInk, 0.45 + 0.05 * (i % 3)), 0.75);
         cairo_fill(cr);
       }
+      Glow(cr, 150, 110, 80, pal::kViolet, 0.45);  // a flash inside the clouds
       cairo_move_to(cr, 200, 600);
-      cairo_line_to(cr, 400, 250);
+      cairo_line_to(cr, 400, 270);
       cairo_line_to(cr, 600, 600);
       cairo_close_path(cr);
       SetColor(cr, Mix(pal::kDeep, pal::kInk, 0.5));
       cairo_fill(cr);
-      EllipsePath(cr, 400, 215, 170, 50);  // the peak's top hidden in the storm
-      SetColor(cr, Mix(pal::kStone, pal::kViolet, 0.25), 0.75);
-      cairo_fill(cr);
-      Glow(cr, 400, 330, 45, pal::kAmber, 0.6);  // the small lamp of five shards, lower on the slope
-      Snowflake(cr, 400, 330, 10, 2, pal::kWhite);
-      FallingSnow(cr, 800, 600, j.rng, 260, 0.8);
+      Glow(cr, 400, 262, 48, pal::kAmber, 0.6);  // small, but lit
+      Snowflake(cr, 400, 262, 11, 2, pal::kWhite);
+      for (int i = 0; i < 140; ++i) {  // snow driven sideways by the wind
+        const double x = j.rng.Range(-100, 800), y = j.rng.Range(0, 600), len = j.rng.Range(18, 46);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + len, y + len * 0.35);
+        cairo_set_line_width(cr, j.rng.Range(1.0, 2.5));
+        SetColor(cr, pal::kSnow, j.rng.Range(0.35, 0.75));
+        cairo_stroke(cr);
+      }
       break;
     default:  // the lamp on the summit under the aurora
       NightSky(cr, 800, 600, j.rng, 1.4);
