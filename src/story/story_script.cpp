@@ -79,8 +79,10 @@ void LoadStory(int stage, int part) {
     FileGets(s.text, sizeof s.text, file);
     ++count;
   }
-  // The end marker goes into the line after the last one read.
-  Script[count] = ScriptLine{};
-  strcpy(Script[count].text, "X");
+  // The end marker goes into the line after the last one read. It keeps that line's picture and
+  // portraits: the frame that meets the marker still draws the last page behind the text box.
+  ScriptLine& end = Script[count];
+  end = count > 0 ? Script[count - 1] : ScriptLine{};
+  strcpy(end.text, "X");
   FileClose(file);
 }

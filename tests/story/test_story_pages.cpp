@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,66 @@ TEST_F(StoryPages, TwoPortraitsTheSilentOneDimmedAndTheSpeakersNamePlate) {
   int plateDiffers = 0;
   for (size_t i = 0; i < plate.size(); ++i) plateDiffers += (plate[i] & 0xFFFFFF) != (noPlate[i] & 0xFFFFFF);
   EXPECT_GT(plateDiffers, 220 * 48 / 2) << "the name plate covers its box";
+}
+
+TEST_F(StoryPages, TheFrameThatEndsAScriptStillShowsItsLastPagesPictureAndPortraits) {
+  // 0_3 ends with two portraits (one speaking, with its name plate) over the forest, 5_4 with narration
+  // over its own storm, 6_4 with narration over the village at night.
+  struct Case {
+    int stage, part;
+  };
+  for (const Case c : {Case{0, 3}, Case{5, 4}, Case{6, 4}}) {
+    SCOPED_TRACE(std::to_string(c.stage) + "_" + std::to_string(c.part));
+    Story = StoryPlayerState{};
+    GameState = 13;
+    LoadStory(c.stage, c.part);
+    const int pages = PagesOfScript();
+    for (int page = 1; page < pages; ++page) {
+      TypeOutPage();
+      Frame({kKeyZ});
+    }
+    TypeOutPage();
+    ASSERT_EQ(GameState, 13);
+    // Everything above the text box: the last page as it waits, then the frame that turns it and ends.
+    const auto last = Read(0, 0, 800, 410);
+    Frame({kKeyZ});
+    ASSERT_EQ(GameState, 19);
+    const auto end = Read(0, 0, 800, 410);
+    int differ = 0;
+    for (size_t i = 0; i < last.size(); ++i) differ += (last[i] & 0xFFFFFF) != (end[i] & 0xFFFFFF);
+    EXPECT_EQ(differ, 0);
+  }
+}
+
+TEST_F(StoryPages, EveryPortraitOfEveryScriptEndsAboveTheTextBoxFrame) {
+  // The frame line round the text box is drawn 2 px wide along y 420.
+  constexpr int kFrameTop = 419;
+  std::set<std::vector<int>> drawn;  // character, expression, x, y
+  for (const auto& entry : std::filesystem::directory_iterator(kBuiltData + "/adv")) {
+    const std::string name = entry.path().stem().string();  // "S_P"
+    ASSERT_EQ(name.size(), 3u);
+    LoadStory(name[0] - '0', name[2] - '0');
+    for (int line = 0; line < kScriptLines && strcmp(Script[line].text, "X") != 0; ++line) {
+      const ScriptLine& s = Script[line];
+      if (s.leftShown == 1) drawn.insert({s.leftCharacter, s.leftExpression, s.leftX, s.leftY});
+      if (s.rightShown == 1) drawn.insert({s.rightCharacter, s.rightExpression, s.rightX, s.rightY});
+    }
+  }
+  ASSERT_GT(drawn.size(), 10u);
+  for (const auto& p : drawn) {
+    SCOPED_TRACE("portrait " + std::to_string(p[0]) + "_" + std::to_string(p[1]) + " at y " +
+                 std::to_string(p[3]));
+    ASSERT_NE(StoryPortraits[p[0] * 10 + p[1]], -1);
+    for (const unsigned under : {0x000000u, 0xFFFFFFu}) {
+      ClearScreen();
+      DrawRect(0, 0, 800, 600, MakeColor(under >> 16, (under >> 8) & 0xFF, under & 0xFF), 1);
+      DrawImageRotated(p[2], p[3], 1.0, 0.0, StoryPortraits[p[0] * 10 + p[1]], 1);
+      const auto below = Read(0, kFrameTop, 800, 600 - kFrameTop);
+      int touched = 0;
+      for (uint32_t px : below) touched += (px & 0xFFFFFF) != under;
+      EXPECT_EQ(touched, 0);
+    }
+  }
 }
 
 }  // namespace
