@@ -39,8 +39,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, GameOptions* opt
         *error = "--start needs a value";
         return CommandLine::kError;
       }
-      if (!ParseStartPoint(argv[i + 1], &options->start)) {
-        *error = std::string("cannot read --start ") + argv[i + 1];
+      std::string why;
+      if (!ParseStartPoint(argv[i + 1], &options->start, &why)) {
+        *error = std::string("cannot start at ") + argv[i + 1] + ": " + why;
         return CommandLine::kError;
       }
       ++i;

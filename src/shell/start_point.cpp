@@ -4,6 +4,7 @@
 #include "shell/start_point.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "audio/sound.h"
 #include "core/scene.h"
@@ -13,7 +14,9 @@
 const char kStartOptionHelp[] =
     "  --start stage:S     begin at the start of stage S (1-6) instead of the splash\n"
     "  --start boss:S      begin at the boss area of stage S\n"
-    "  --start story:S:P   begin with part P (1-4) of stage S's story\n";
+    "  --start story:S:P   begin with part P of stage S's story: 1:1 (the opening), S:2 and S:3\n"
+    "                      (before and after stage S's boss), 5:4 and 6:4 (the endings after\n"
+    "                      stage 5 and stage 6)\n";
 
 namespace {
 
@@ -39,22 +42,45 @@ bool StartsWith(const char* s, const char* prefix, const char** rest) {
 
 }  // namespace
 
-bool ParseStartPoint(const char* text, StartPoint* out) {
-  if (text == nullptr) return false;
+bool StoryPartHasScript(int stage, int part) {
+  switch (part) {
+    case 1:
+      return stage == 1;
+    case 2:
+    case 3:
+      return stage >= 1 && stage <= 6;
+    case 4:
+      return stage == 5 || stage == 6;
+    default:
+      return false;
+  }
+}
+
+bool ParseStartPoint(const char* text, StartPoint* out, std::string* why) {
+  auto refuse = [why](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  const char kForms[] = "WHERE is stage:S, boss:S (S 1-6) or story:S:P (P 1-4)";
+  if (text == nullptr) return refuse(kForms);
   StartPoint p;
   const char* rest = nullptr;
   if (StartsWith(text, "stage:", &rest)) {
     p.kind = StartPoint::kStage;
-    if (!ReadNumber(rest, 1, 6, '\0', &p.stage)) return false;
+    if (!ReadNumber(rest, 1, 6, '\0', &p.stage)) return refuse(kForms);
   } else if (StartsWith(text, "boss:", &rest)) {
     p.kind = StartPoint::kBoss;
-    if (!ReadNumber(rest, 1, 6, '\0', &p.stage)) return false;
+    if (!ReadNumber(rest, 1, 6, '\0', &p.stage)) return refuse(kForms);
   } else if (StartsWith(text, "story:", &rest)) {
     p.kind = StartPoint::kStory;
     const char* after = ReadNumber(rest, 1, 6, ':', &p.stage);
-    if (!after || !ReadNumber(after + 1, 1, 4, '\0', &p.part)) return false;
+    if (!after || !ReadNumber(after + 1, 1, 4, '\0', &p.part)) return refuse(kForms);
+    if (!StoryPartHasScript(p.stage, p.part)) {
+      return refuse("stage " + std::to_string(p.stage) + "'s story has no part " + std::to_string(p.part) +
+                    " (its parts: 1:1, S:2 and S:3 for every stage S, 5:4 and 6:4 for the endings)");
+    }
   } else {
-    return false;
+    return refuse(kForms);
   }
   *out = p;
   return true;
@@ -66,7 +92,8 @@ void ApplyStartPoint() {
   if (Pending.kind == StartPoint::kSplash) return;
   const StartPoint p = Pending;
   Pending = StartPoint{};
-  StageRun.StageIndex = p.stage - 1;
+  // A story's part 4 is the ending that follows stage S: by then the stage index has moved on to S.
+  StageRun.StageIndex = p.kind == StartPoint::kStory && p.part == 4 ? p.stage : p.stage - 1;
   switch (p.kind) {
     case StartPoint::kStage:
       GameState = 19;

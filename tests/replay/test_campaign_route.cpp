@@ -115,7 +115,9 @@ TEST(CampaignRoute, StoryAfterABossLeadsToTheNextStageOrAnEnding) {
       // the ending's script), the ending story and picture, then a new run from the splash at stage 1.
       {"story:6:3", 560, {1, 16, 17, 30, 35, 36, 37, 1, 4}, {0, 5, 5, 5, 6, 6, 6, 6, 0}},
       // The ending after stage 5 (fewer than 3 lives) plays its own script into the ending picture.
-      {"story:6:4", 540, {1, 35, 36, 37, 1, 4}, {0, 5, 5, 5, 5, 0}},
+      {"story:5:4", 540, {1, 35, 36, 37, 1, 4}, {0, 5, 5, 5, 5, 0}},
+      // The ending after stage 6 on its own, as the route after the last boss reaches it.
+      {"story:6:4", 560, {1, 35, 36, 37, 1, 4}, {0, 6, 6, 6, 6, 0}},
   };
   TempDataDir data("campaign-segments");
   CopyBuiltData(data);

@@ -21,9 +21,15 @@ TEST(StartOption, GoesStraightToTheChosenSceneAfterBoot) {
     int musicState;  // after frame 2: the scene's track has been loaded and started
   };
   const Case cases[] = {
-      {"stage:2", 19, 21, 1, 6},   {"boss:1", 24, 25, 0, 2},    {"boss:6", 24, 25, 5, 2},
-      {"story:3:1", 12, 13, 2, 4}, {"story:3:2", 14, 15, 2, 8}, {"story:1:3", 16, 17, 0, 4},
-      {"story:6:4", 35, 36, 5, 0},
+      {"stage:2", 19, 21, 1, 6},
+      {"boss:1", 24, 25, 0, 2},
+      {"boss:6", 24, 25, 5, 2},
+      {"story:1:1", 12, 13, 0, 4},
+      {"story:3:2", 14, 15, 2, 8},
+      {"story:1:3", 16, 17, 0, 4},
+      // The endings, with the stage index the route gives them: 5 after stage 5, 6 after stage 6.
+      {"story:5:4", 35, 36, 5, 0},
+      {"story:6:4", 35, 36, 6, 0},
   };
   TempDataDir data("start");
   CopyBuiltData(data);
@@ -50,7 +56,7 @@ TEST(StartOption, WithoutItTheSplashComesFirst) {
 
 TEST(StartOption, ABadValueIsAnErrorBeforeAnythingRuns) {
   TempDataDir data("badstart");
-  for (const char* bad : {"stage:0", "boss:7", "story:2", "title"}) {
+  for (const char* bad : {"stage:0", "boss:7", "story:2", "title", "story:2:1", "story:4:4"}) {
     const auto r = RunReplayScript(data, "", 3, std::string("--start ") + bad);
     EXPECT_EQ(r.exitCode, 2) << bad;
     EXPECT_TRUE(r.trace.rows.empty()) << bad;

@@ -53,6 +53,7 @@ TEST(CommandLine, HelpAndVersionWinAndFaultsAreNamed) {
       {{"window"}, CommandLine::kError, "window"},
       {{"--start"}, CommandLine::kError, "--start"},
       {{"--start", "stage:9"}, CommandLine::kError, "stage:9"},
+      {{"--start", "story:2:1"}, CommandLine::kError, "stage 2's story has no part 1"},
       {{"--campaign=yes"}, CommandLine::kError, "--campaign=yes"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // The start option's text: which starts it reads, and that it rejects everything else.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shell/start_point.h"
 
 namespace {
@@ -26,6 +28,33 @@ TEST(StartPoint, ReadsStagesBossAreasAndStoryParts) {
   }
 }
 
+TEST(StartPoint, StoryPartsAreThoseWithAScript) {
+  // Part 1 opens stage 1 only; parts 2 and 3 come with every stage; part 4 is the ending after stage 5
+  // (the short one) or stage 6.
+  const char* const rows[6] = {"1110", "0110", "0110", "0110", "0111", "0111"};  // parts 1-4 of stages 1-6
+  for (int stage = 1; stage <= 6; ++stage) {
+    for (int part = 1; part <= 4; ++part) {
+      const std::string text = "story:" + std::to_string(stage) + ":" + std::to_string(part);
+      SCOPED_TRACE(text);
+      const bool has = rows[stage - 1][part - 1] == '1';
+      EXPECT_EQ(StoryPartHasScript(stage, part), has);
+      StartPoint p;
+      std::string why;
+      EXPECT_EQ(ParseStartPoint(text.c_str(), &p, &why), has);
+      if (has) {
+        EXPECT_EQ(why, "");
+        EXPECT_EQ(p.stage, stage);
+        EXPECT_EQ(p.part, part);
+      } else {
+        EXPECT_NE(why.find("stage " + std::to_string(stage) + "'s story has no part " + std::to_string(part)),
+                  std::string::npos)
+            << why;
+        EXPECT_EQ(p.kind, StartPoint::kSplash);
+      }
+    }
+  }
+}
+
 TEST(StartPoint, RejectsAnythingElseAndKeepsThePreviousValue) {
   for (const char* text : {"", "stage", "stage:", "stage:0", "stage:7", "stage:1x", "stage: 1", "stage:+1",
                            "boss:-1", "boss:12", "Boss:1", "story:1", "story:1:", "story:1:5", "story:0:1",
@@ -34,7 +63,9 @@ TEST(StartPoint, RejectsAnythingElseAndKeepsThePreviousValue) {
     StartPoint p;
     p.kind = StartPoint::kBoss;
     p.stage = 2;
-    EXPECT_FALSE(ParseStartPoint(text, &p));
+    std::string why;
+    EXPECT_FALSE(ParseStartPoint(text, &p, &why));
+    EXPECT_NE(why.find("stage:S, boss:S"), std::string::npos) << why;
     EXPECT_EQ(p.kind, StartPoint::kBoss);
     EXPECT_EQ(p.stage, 2);
   }

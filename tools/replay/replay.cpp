@@ -182,8 +182,10 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
     } else if (!strcmp(arg, "--record")) {
       options->recordPath = value();
     } else if (!strcmp(arg, "--start")) {
-      if (!ParseStartPoint(value(), &options->start)) {
-        return *error = "--start takes stage:S, boss:S (S 1-6) or story:S:P (P 1-4)", false;
+      const char* where = value();
+      std::string why;
+      if (!ParseStartPoint(where, &options->start, &why)) {
+        return *error = std::string("cannot start at ") + where + ": " + why, false;
       }
     } else if (!strcmp(arg, "--shot")) {
       const std::string shot = value();
