@@ -100,6 +100,10 @@ using BossRoutine = void (*)();
 using BossPattern = void (*)(BossShotGroup& group);
 extern const BossRoutine BossRoutineTable[kBossRoutines];
 extern const BossPattern BossPatternTable[kBossPatterns];
+// The group counter at which each pattern makes its last release (-1 for an empty slot). Until then its
+// group stays firing even with no bullet in the air, so a row or a volley whose first shots are gone
+// still comes to its end.
+extern const int BossPatternLastRelease[kBossPatterns];
 
 struct BossSetupRow {
   double x, y;  // start centre

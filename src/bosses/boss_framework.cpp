@@ -59,9 +59,9 @@ void BounceOffWall(const Segment& wall) {
   }
 }
 
-// Gravity, landing, the feet on the ground and the bounce off walls; a flying boss skips all of it.
+// Gravity, landing, the feet on the ground and the bounce off walls. A flying boss touching nothing is
+// still airborne and off the ground; what she touches and gravity she ignores.
 void MapContact() {
-  if (Boss.noGravity) return;
   const Probe body{Boss.x, Boss.y, 0};  // radius 0: never touches
   const Segment* floor = nullptr;
   const Segment* wall = nullptr;
@@ -70,9 +70,10 @@ void MapContact() {
   if (!contact) {
     Boss.onGround = 0;
     Boss.airborne = 1;
-    ApplyGravity();
+    if (!Boss.noGravity) ApplyGravity();
     return;
   }
+  if (Boss.noGravity) return;
   if (floor != nullptr) Land(*floor);
   if (wall != nullptr) BounceOffWall(*wall);
   if (Boss.onGround == 1) {

@@ -83,6 +83,12 @@ void RunPattern(BossShotGroup& g) {
   BossPatternTable[g.kind](g);
 }
 
+// A firing group whose pattern has releases still to make; a defeated boss's groups release no more.
+bool ReleasesToCome(const BossShotGroup& g) {
+  return g.state == kBossGroupFiring && g.kind >= 0 && g.kind < kBossPatterns &&
+         g.counter < BossPatternLastRelease[g.kind];
+}
+
 void MoveGroup(BossShotGroup& g) {
   if (Boss.state == kBossDefeated) g.state = kBossGroupBossDefeated;
   bool anyActive = false;
@@ -90,7 +96,7 @@ void MoveGroup(BossShotGroup& g) {
     Bullet& b = g.bullets[i];
     if (b.active && MoveBullet(b)) anyActive = true;
   }
-  if (!anyActive) g.state = kBossGroupFree;
+  if (!anyActive && !ReleasesToCome(g)) g.state = kBossGroupFree;
 }
 
 }  // namespace

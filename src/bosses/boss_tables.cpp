@@ -34,6 +34,26 @@ const BossPattern BossPatternTable[kBossPatterns] = {
 };
 static_assert(sizeof BossPatternTable / sizeof BossPatternTable[0] == kBossPatterns);
 
+const int BossPatternLastRelease[kBossPatterns] = {
+    0,    // 0: drosk, aimed shot
+    0,    // 1: drosk, ground fire (both flames at once)
+    0,    // 2: pettra, triple shot
+    0,    // 3: pettra, laser
+    0,    // 4: mullo, fountain (six arcs at once)
+    0,    // 5: mullo, damage zones
+    90,   // 6: sarvo, big aimed shots at 0, 30, 60, 90
+    210,  // 7: sarvo, eight rocks 30 frames apart
+    0,    // 8: sarvo, laser
+    -1,   // 9: empty
+    -1,   // 10: empty
+    30,   // 11: benno, fans at 0 and 30
+    0,    // 12: benno, lightning pillar
+    80,   // 13: benno, aimed shots at 0, 40, 80
+    118,  // 14: benno, spiral: 60 shots every other frame
+    -1,   // 15: empty
+};
+static_assert(sizeof BossPatternLastRelease / sizeof BossPatternLastRelease[0] == kBossPatterns);
+
 // Start centre, hit points, box size, intro point (0, 0 where the stage shows none), extra setup, images.
 const BossSetupRow BossSetupTable[kBossStages] = {
     {700, 624, 5, 40, 75, 710, 600, nullptr, LoadDroskImages},     // stage 1: drosk

@@ -238,8 +238,8 @@ void RetreatAndPounce(int t, int phase) {
   }
 }
 
+// Runs whenever this frame's step ran, so a hit in the frame her step ends the cycle still counts.
 void CycleTail(bool retreatOnSecondHit) {
-  if (!BossCycle.active) return;
   if (BossCycle.time > BossCycle.length) BossCycle.active = 0;
   BossCycle.time += 1;
   if (Boss.state != kBossHit || Boss.stateTimer != 0) return;
@@ -266,7 +266,7 @@ void TobelRoutine() {
   const int t = BossCycle.time % length;
   BodyZoneStep();
   Releases(t, phase);
-  if (BossCycle.active) {
+  if (BossCycle.active) {  // tested once for the step and the tail
     if (ModeOf() == kRetreatAndPounce) {
       if (phase != 2) RetreatAndPounce(t, phase);
     } else if (phase == 0) {

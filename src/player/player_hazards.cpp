@@ -90,7 +90,7 @@ bool OtherCellOverlaps(const CellWindow& w, int row, int column, const Rect& box
     for (int r = w.row0; r < w.row1; ++r) {
       if (r == row && c == column) continue;
       const Block& b = BlockGrid[r][c];
-      if (b.solid == 1 && RectsOverlap(RectOf(b), box)) return true;
+      if (CellHasBody(b) && RectsOverlap(RectOf(b), box)) return true;
     }
   }
   return false;
@@ -128,7 +128,7 @@ void CheckCrush() {
   for (int c = w.col0; c < w.col1; ++c) {
     for (int r = w.row0; r < w.row1; ++r) {
       const Block& b = BlockGrid[r][c];
-      if (b.solid != 1) continue;
+      if (!CellHasBody(b)) continue;
       const Rect rect = RectOf(b);
       const bool head = RectsOverlap(rect, Player.headBox);
       const bool feet = RectsOverlap(rect, Player.feetBox);

@@ -55,7 +55,7 @@ bool Wedged(const Block& support, int ownRow, int ownColumn) {
     for (int r = w.row0; r < w.row1; ++r) {
       if (r == ownRow && c == ownColumn) continue;
       const Block& b = BlockGrid[r][c];
-      if (b.solid == 1 && RectsOverlap(rect, RectOf(b))) return true;
+      if (CellHasBody(b) && RectsOverlap(rect, RectOf(b))) return true;
     }
   }
   return false;

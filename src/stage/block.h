@@ -58,6 +58,10 @@ struct Block {
 // The rectangle of a block as a Rect (for RectsOverlap).
 inline Rect RectOf(const Block& b) { return Rect{b.left, b.top, b.right, b.bottom, b.width, b.height}; }
 
+// A solid cell that bodies meet: it pushes, holds up, pins and crushes. Water is only drawn, so she,
+// the platforms and the ice pass through a pool.
+inline bool CellHasBody(const Block& b) { return b.solid == 1 && b.kind != kKindWater; }
+
 constexpr int kGridRows = 100;
 constexpr int kGridColumns = 300;
 constexpr int kCellSize = 80;

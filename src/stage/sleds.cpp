@@ -76,7 +76,7 @@ void UpdateDriftPlatform(Block& platform) {
   for (int row = w.row0; row < w.row1; ++row) {
     for (int col = w.col0; col < w.col1; ++col) {
       const Block& cell = BlockGrid[row][col];
-      if (cell.solid != 1 || RectsOverlap(RectOf(platform), RectOf(cell)) == 0) continue;
+      if (!CellHasBody(cell) || RectsOverlap(RectOf(platform), RectOf(cell)) == 0) continue;
       if (platform.x < cell.x) {
         if (platform.vx > 0) platform.vx = 0;
       } else if (platform.vx < 0) {

@@ -245,6 +245,63 @@ TEST_F(BossFramework, GravityLandingJumpAndWallBounce) {
   EXPECT_GT(Boss.y, 700);
 }
 
+TEST_F(BossFramework, AFlyerTouchingNothingIsAirborneAndOffTheGround) {
+  struct Case {
+    const char* name;
+    double x, y, vx;
+    uint8_t onGround;
+    int airborne;
+    uint8_t wantOnGround;
+    int wantAirborne;
+  };
+  // The arena's floor is at y 650 (she stands at 605..610), its right wall's face at x 800.
+  const Case cases[] = {
+      {"lifted off the ground into open air", 400, 300, 0, 1, 0, 0, 1},
+      {"hovering on the floor, a jump asked", 400, 607, 0, 1, 1, 1, 1},
+      {"drifting into the right wall", 770, 300, 4, 0, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearBossTables();
+    LoadArena();
+    StageRun.StageIndex = 7;  // an empty routine slot: only the framework moves the boss
+    RunBossSetup(0);
+    Boss.noGravity = 1;
+    Boss.x = c.x;
+    Boss.y = c.y;
+    Boss.vx = c.vx;
+    Boss.vy = 0;
+    Boss.onGround = c.onGround;
+    Boss.airborne = c.airborne;
+    Boss.jumpSpeed = -8;
+    PlaceBossProbes();
+    BossFrame();
+    EXPECT_EQ(Boss.onGround, c.wantOnGround);
+    EXPECT_EQ(Boss.airborne, c.wantAirborne);
+    EXPECT_EQ(Boss.vy, 0);     // no gravity, no jump
+    EXPECT_EQ(Boss.vx, c.vx);  // no bounce
+    EXPECT_EQ(Boss.y, c.y);
+  }
+  // Off the ground in open air, she falls once gravity is back, and lands.
+  ClearBossTables();
+  LoadArena();
+  StageRun.StageIndex = 7;
+  RunBossSetup(0);
+  Boss.y = 500;
+  PlaceBossProbes();
+  BossFrames(60);
+  ASSERT_EQ(Boss.onGround, 1);
+  Boss.noGravity = 1;
+  Boss.y = 300;
+  PlaceBossProbes();
+  BossFrames(5);
+  Boss.noGravity = 0;
+  BossFrames(60);
+  EXPECT_GT(Boss.y, 605);
+  EXPECT_LE(Boss.y, 610);
+  EXPECT_EQ(Boss.onGround, 1);
+}
+
 TEST_F(BossFramework, RoutineSlotsOutsideTheTableRunNothing) {
   for (int stage : {6, 15, 16, 1000, -1}) {
     SCOPED_TRACE(stage);

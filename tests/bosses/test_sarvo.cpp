@@ -153,14 +153,15 @@ TEST_F(Sarvo, BigAimedShotsCanBeIced) {
 TEST_F(Sarvo, RocksFallInARowBehindHer) {
   struct Case {
     bool startFacingRight;
-    double cameraX;  // rocks more than 100 px outside the view are gone, and an empty group ends
+    double cameraX;  // rocks more than 100 px outside the view are gone at once
     double firstX, step;
   };
   // She turns at 480 before the row's first rock leaves: from left-facing the row runs rightwards from
-  // x 80, from right-facing leftwards from x 1120.
-  const Case cases[] = {{false, 0, 80, 100}, {true, 400, 1120, -100}};
+  // x 80, from right-facing leftwards from x 1120. With the camera at 0 the first rocks of a leftward
+  // row are gone on their second frame, and the rest of the row still comes.
+  const Case cases[] = {{false, 0, 80, 100}, {true, 400, 1120, -100}, {true, 0, 1120, -100}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.startFacingRight);
+    SCOPED_TRACE(testing::Message() << c.startFacingRight << " camera " << c.cameraX);
     ClearBossTables();
     StartSarvo();
     Boss.facingRight = c.startFacingRight;

@@ -430,4 +430,44 @@ TEST_F(Tobel, HitsDuringTheRetreatCountTowardsTheNext) {
   EXPECT_EQ(Boss.hp, 10);
 }
 
+TEST_F(Tobel, AHitInTheFrameHerStepEndsTheCycleStillCounts) {
+  struct Case {
+    const char* name;
+    int hp, mode;
+    int end;             // the cycle time whose step ends the cycle
+    int towardsRetreat;  // hits counted towards the next retreat (phase 2 counts none)
+  };
+  const Case cases[] = {
+      {"phase 1, stride and leap", 7, 0, 540, 1},
+      {"retreat and pounce", 12, 1, 660, 1},
+      {"phase 2, the rampage", 4, 0, 1110, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearBossTables();
+    StartTobel(200, c.hp);
+    Run(1);
+    ASSERT_EQ(BossCycle.active, 1);
+    if (c.mode == 1) {
+      Boss.pattern[1] = 1;
+      BossCycle.time = 0;
+    }
+    for (int i = 0; i < 1200 && BossCycle.time != c.end - 1; ++i) {
+      Player.state = kPlayerRecovering;  // out of the body zone's reach
+      Run(1);
+    }
+    ASSERT_EQ(BossCycle.time, c.end - 1);
+    ASSERT_EQ(Boss.state, kBossNormal);
+    KickAtHead();
+    Run(1);  // the block hits
+    ASSERT_EQ(Boss.state, kBossHit);
+    Boss.hurtFace = 0;
+    Run(1);  // her step ends the cycle; the point still goes, with the banner
+    EXPECT_EQ(BossCycle.active, 0);
+    EXPECT_EQ(Boss.hp, c.hp - 1);
+    EXPECT_EQ(Boss.hurtFace, 1);
+    EXPECT_EQ(Boss.pattern[0], c.towardsRetreat);
+  }
+}
+
 }  // namespace

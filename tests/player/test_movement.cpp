@@ -299,6 +299,39 @@ TEST_F(Movement, SqueezedBetweenCellsSheDies) {
   EXPECT_EQ(Player.stateTimer, 1);  // 0 when crushed, counted at the end of the frame
 }
 
+TEST_F(Movement, SheWadesThroughAPoolAndOutTheOtherSide) {
+  struct Case {
+    const char* name;
+    std::string map;
+    double startX;
+    Button walk;
+    double endX;
+  };
+  // A pool (x 240..560) standing on the floor; her side boxes reach into it long before she does.
+  const Case cases[] = {
+      {"walking right", "...........\n...........\n...~.......\nTTTTTTTTTTT\nTTTTTTTTTTT", 120, kRight,
+       120 + 3.5 * 150},
+      {"walking left", "...........\n...........\n...~.......\nTTTTTTTTTTT\nTTTTTTTTTTT", 700, kLeft,
+       700 - 3.5 * 150},
+      {"from against a solid cell behind her",
+       "...........\n...........\n..*~.......\nTTTTTTTTTTT\nTTTTTTTTTTT", 260, kRight, 260 + 3.5 * 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetHeroForRun();
+    LoadFlat(c.map);
+    Stand(c.startX);
+    for (int f = 0; f < 150; ++f) {
+      Frame({c.walk});
+      ASSERT_EQ(Player.state, kPlayerNormal) << f;
+      ASSERT_EQ(Player.y, 210) << f;
+    }
+    EXPECT_DOUBLE_EQ(Player.x, c.endX);  // never held back
+    EXPECT_EQ(Player.hp, 294);
+    EXPECT_EQ(Player.lives, 3);
+  }
+}
+
 TEST_F(Movement, SqueezedIceShattersInstead) {
   LoadFlat();
   Stand(450);

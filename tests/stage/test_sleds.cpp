@@ -196,6 +196,17 @@ TEST_F(Rides, APlatformPushedIntoASolidCellStopsAndMovesAwayFreely) {
   EXPECT_EQ(Player.facingRight, 0);
 }
 
+TEST_F(Rides, APlatformPushedOverAPoolDriftsOn) {
+  ASSERT_EQ(LoadMap("o~....\n......\n......"), 0);  // the pool spans x 80..400
+  Block& p = DriftPlatforms[0];
+  for (int f = 0; f < 10; ++f) {
+    Input({kRight});
+    StandOn(p, p.x + 40);
+    UpdateDriftPlatforms();
+  }
+  EXPECT_DOUBLE_EQ(p.x, 25);
+}
+
 TEST_F(Rides, ABoardedPlatformKeepsSinkingAfterTheHeroineLeaves) {
   ASSERT_EQ(LoadMap(".o.\n...\n..."), 0);
   Block& p = DriftPlatforms[0];
