@@ -127,6 +127,9 @@ struct TextStyle {
   Rgb fill2 = pal::kIce;
 };
 void DrawText(cairo_t* cr, const char* utf8, double cx, double cy, double maxW, const TextStyle& style);
+// The largest size up to style.size at which every one of `texts` fits maxW as DrawText draws it: a set
+// of labels drawn at this size reads as one family instead of each shrinking on its own.
+double FittingSize(cairo_t* cr, std::span<const char* const> texts, double maxW, const TextStyle& style);
 // A menu label: text on a transparent image of the entry's size.
 void LabelImage(cairo_t* cr, int w, int h, const char* utf8, const TextStyle& style);
 
