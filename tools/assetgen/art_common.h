@@ -75,6 +75,7 @@ std::span<const Painter> StagePainters();
 std::span<const Painter> BlockPainters();
 std::span<const Painter> EffectPainters();
 std::span<const Painter> StoryPainters();
+std::span<const Painter> IconPainters();
 
 // Runs fn(i, phase) once per frame of a sheet with the context translated and clipped to the frame.
 // phase runs 0..1 over the strip in play order; `reversed` strips are played from the last frame down.
