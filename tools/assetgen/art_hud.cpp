@@ -31,13 +31,15 @@ void FramePath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+// The panels lie over the playfield, so they are tinted glass rather than a wall: a sprite that
+// walks behind them stays readable. The gauges, faces and digits drawn on top bring their own backs.
 void PaintFrame(PaintJob& j, bool boss) {
   cairo_t* cr = j.cr;
   const Rgb rim = boss ? pal::kCoral : pal::kCyan;
   FramePath(cr);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 600);
-  cairo_pattern_add_color_stop_rgba(g, 0, pal::kDeep.r, pal::kDeep.g, pal::kDeep.b, 0.92);
-  cairo_pattern_add_color_stop_rgba(g, 1, pal::kNavy.r, pal::kNavy.g, pal::kNavy.b, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 0, pal::kDeep.r, pal::kDeep.g, pal::kDeep.b, 0.3);
+  cairo_pattern_add_color_stop_rgba(g, 1, pal::kNavy.r, pal::kNavy.g, pal::kNavy.b, 0.36);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
@@ -49,7 +51,7 @@ void PaintFrame(PaintJob& j, bool boss) {
     const bool bottom = i % 2;
     const double x = bottom ? j.rng.Range(20, 780) : j.rng.Range(690, 790);
     const double y = bottom ? j.rng.Range(548, 596) : j.rng.Range(10, 530);
-    Snowflake(cr, x, y, j.rng.Range(3, 7), 1, pal::kSky, 0.25);
+    Snowflake(cr, x, y, j.rng.Range(3, 7), 1, pal::kSky, 0.2);
   }
   TextStyle st;
   st.size = 16;
