@@ -64,7 +64,9 @@ void PaintFrame(PaintJob& j, bool boss) {
 void PaintStageFrame(PaintJob& j) { PaintFrame(j, false); }
 void PaintBossFrame(PaintJob& j) { PaintFrame(j, true); }
 
-void PaintBossBanner(PaintJob& j) {  // bb1, blinked over the screen when a boss appears
+// The banner over the screen on every hit a boss takes and at its defeat: a headline and a line
+// under it, both fitted to the band.
+void BossBanner(PaintJob& j, const char* headline, const char* line) {
   cairo_t* cr = j.cr;
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 800, 0);
   const Rgb c = pal::kNavy;
@@ -88,13 +90,15 @@ void PaintBossBanner(PaintJob& j) {  // bb1, blinked over the screen when a boss
   st.gradient = true;
   st.glow = pal::kCoral;
   st.glowAlpha = 0.6;
-  DrawText(cr, "WARNING", 400, 52, 420, st);
+  DrawText(cr, headline, 400, 52, 420, st);
   st.size = 18;
   st.gradient = false;
   st.glowAlpha = 0;
   st.fill = pal::kSnow;
-  DrawText(cr, "つよい けはいが ちかづいてくる…", 400, 86, 500, st);
+  DrawText(cr, line, 400, 86, 500, st);
 }
+
+void PaintBossBanner(PaintJob& j) { BossBanner(j, "HIT!", "こおりの いちげきが きいた！"); }  // bb1
 
 void PaintHealthFrame(PaintJob& j) {  // hp0 at (14, 555); segments fill x 24..612, y 561..579
   cairo_t* cr = j.cr;
