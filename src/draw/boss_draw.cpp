@@ -31,7 +31,8 @@ void DrawBossSprite() {
   if (frame < 0) return;
   const int strip = Boss.pose == 4 ? 3 : Boss.pose;  // pose 4 plays pose 3's strip faster
   const int handle = HandleAt(BossImages.pose[strip], kBossStripFrames, frame);
-  LastBossSprite = BossSpriteReadout{1, Boss.pose, frame, ScreenX(Boss.x), ScreenY(Boss.y), Boss.facingRight};
+  LastBossSprite =
+      BossSpriteReadout{1, Boss.pose, frame, ScreenX(Boss.x), ScreenY(Boss.y), Boss.facingRight, handle};
   DrawImageRotatedF(ScreenX(Boss.x), ScreenY(Boss.y), 1.0, 0.0, handle, 1, Boss.facingRight);
 }
 

@@ -58,5 +58,5 @@ void DrawPlayer() {
   const float y = static_cast<float>(sy);
   const int mirror = p.facingRight == 1 ? 1 : 0;  // the sheets face left
   DrawImageRotatedF(x, y, 1.0, p.drawAngle, a.frames[frame], 1, mirror);
-  LastPlayerSprite = {1, p.pose, frame, x, y, mirror};
+  LastPlayerSprite = {1, p.pose, frame, x, y, mirror, a.frames[frame], p.drawAngle};
 }

@@ -150,6 +150,10 @@ void DrawStageScene() {
   Note(kLayerIceBlocks);
   DrawIceBlocks();
   DrawEffectKinds({21, 20, 27, 28});
+  // The foreground layer (water) belongs to the playfield: the head-up display goes over it. Its cells
+  // carry no blend flag (only ice blocks do), so it leaves the blend state for the display as it was.
+  Note(kLayerForeground);
+  DrawForegroundLayer();
   Note(kLayerHudFrame);
   DrawImage(0, 0, BossMode() ? HudImages.bossFrame : HudImages.stageFrame, 1);
   DrawEffectKinds({33});
@@ -159,7 +163,5 @@ void DrawStageScene() {
   } else {
     DrawHud();
   }
-  Note(kLayerForeground);
-  DrawForegroundLayer();
   DrawEffectKinds({13, 12, 10});
 }

@@ -41,6 +41,8 @@ struct PlayerSpriteReadout {
   int frame;  // index in the pose's sheet
   float x, y;
   int mirror;
+  int handle;  // the image drawn
+  double angle;
 };
 extern PlayerSpriteReadout LastPlayerSprite;
 
@@ -50,6 +52,7 @@ struct BossSpriteReadout {
   int frame;  // index in the pose's strip
   float x, y;
   int mirror;
+  int handle;  // the image drawn
 };
 extern BossSpriteReadout LastBossSprite;
 

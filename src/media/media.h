@@ -31,6 +31,9 @@ struct MediaConfig {
 void ConfigureMedia(const MediaConfig& config);  // before MediaInit
 int ChangeWindowMode(int windowed);              // 1: run in a window (before MediaInit)
 int SetWindowTitle(const char* utf8);
+// The window's icon, from a picture of the data tree ("dat/img/icon.png"); kept for a window opened
+// later. 0 when the picture was read, -1 when it cannot be (the window then keeps the desktop's icon).
+int SetWindowIcon(const char* gamePath);
 int SetScreenMode(int w, int h, int bits, int hz);
 int MediaInit();  // -1 on failure, with the reason in MediaError
 int MediaEnd();

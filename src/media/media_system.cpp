@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "media/media_internal.h"
 
@@ -20,6 +21,7 @@ char dataDirCopy[1024];
 char saveDirCopy[1024];
 char capturePathCopy[1024];
 char windowTitle[256] = "";
+SDL_Surface* windowIcon = nullptr;  // kept until the media layer ends
 bool windowed = false;
 bool quitRequested = false;
 int clearR = 0, clearG = 0, clearB = 0;
@@ -74,6 +76,7 @@ bool OpenVideo() {
     video.window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, video.width,
                                     video.height, flags);
     if (video.window == nullptr) return false;
+    if (windowIcon != nullptr) SDL_SetWindowIcon(video.window, windowIcon);
     video.renderer = CreateWindowRenderer(video.window);
     if (video.renderer != nullptr) {
       SDL_RenderSetLogicalSize(video.renderer, video.width, video.height);  // letterboxed scaling
@@ -153,6 +156,19 @@ int SetWindowTitle(const char* utf8) {
   return 0;
 }
 
+int SetWindowIcon(const char* gamePath) {
+  std::vector<uint8_t> bytes;
+  if (gamePath == nullptr || !ReadWholeFile(gamePath, bytes) || bytes.empty()) return -1;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (stream == nullptr) return -1;
+  SDL_Surface* icon = IMG_Load_RW(stream, 1);
+  if (icon == nullptr) return -1;
+  if (windowIcon != nullptr) SDL_FreeSurface(windowIcon);
+  windowIcon = icon;
+  if (video.window != nullptr) SDL_SetWindowIcon(video.window, windowIcon);
+  return 0;
+}
+
 int SetScreenMode(int w, int h, int, int) {
   if (video.initialised || w <= 0 || h <= 0 || w > 8192 || h > 8192) return -1;
   video.width = w;
@@ -208,6 +224,8 @@ int MediaEnd() {
   ShutdownImages();
   ShutdownFiles();
   CloseVideo();
+  if (windowIcon != nullptr) SDL_FreeSurface(windowIcon);
+  windowIcon = nullptr;
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();

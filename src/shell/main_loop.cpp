@@ -16,6 +16,7 @@ int StartGameScreen() {
   SetWindowTitle("ポラリム体験版");
   SetScreenMode(800, 600, 32, 60);
   if (MediaInit() == -1) return -1;
+  SetWindowIcon("dat/img/icon.png");  // without it the desktop shows its own
   if (SetDrawTarget(kBackBuffer) != 0) return -1;
   SetClearColor(234, 122, 98);
   return 0;

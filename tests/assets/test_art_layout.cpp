@@ -1,5 +1,6 @@
-// Art that must fit the game's drawing: the head-up-display frames leave the play area clear, the gauge
-// cover leaves its window open, and the stage backgrounds join seamlessly at their scroll period.
+// Art that must fit the game's drawing: the head-up-display frames leave the play area clear and let it
+// show through their panels, the gauge cover leaves its window open, and the stage backgrounds join
+// seamlessly at their scroll period.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -45,6 +46,39 @@ TEST(ArtLayout, HudFramesKeepThePlayAreaClearAndCoverThePanels) {
     }
     for (auto [x, y] : {std::pair{790, 300}, {700, 590}, {20, 590}, {720, 450}}) {
       EXPECT_NE(DrawAndRead(frame, 0, 0, x, y, 1, 1)[0], kClear) << x << "," << y;
+    }
+  }
+}
+
+// The alpha of the frame's pixel at (x, y), from the frame drawn over black and over white.
+int FrameAlphaAt(const char* path, int x, int y) {
+  const int handle = LoadImageFile(path);
+  EXPECT_GE(handle, 0) << path;
+  int green[2] = {0, 0};
+  for (int pass = 0; pass < 2; ++pass) {
+    SetDrawTarget(kBackBuffer);
+    SetClearColor(pass * 255, pass * 255, pass * 255);
+    ClearScreen();
+    SetBlendMode(kBlendNone, 0);
+    SetDrawTint(255, 255, 255);
+    DrawImage(0, 0, handle, 1);
+    uint32_t px = 0;
+    EXPECT_EQ(ReadBackBufferPixels(x, y, 1, 1, &px), 0);
+    green[pass] = int((px >> 8) & 255);
+  }
+  DeleteImage(handle);
+  return 255 - (green[1] - green[0]);
+}
+
+// Over the playfield the panels are tinted glass: what walks behind them shows through.
+TEST(ArtLayout, HudFramePanelsAreSeeThrough) {
+  ASSERT_TRUE(StartAssetMedia());
+  for (const char* frame : {"dat/img/inter_face/gb0.dat", "dat/img/inter_face/bb0.dat"}) {
+    SCOPED_TRACE(frame);
+    for (auto [x, y] : {std::pair{790, 300}, {700, 590}, {20, 590}, {720, 450}, {300, 570}, {760, 500}}) {
+      const int alpha = FrameAlphaAt(frame, x, y);
+      EXPECT_GT(alpha, 0) << x << "," << y;
+      EXPECT_LT(alpha, 128) << x << "," << y;
     }
   }
 }

@@ -143,10 +143,10 @@ TEST_F(Scene, LayersFollowTheFixedBackToFrontOrder) {
                                      20,
                                      27,
                                      28,
+                                     kLayerForeground,
                                      kLayerHudFrame,
                                      33,
                                      kLayerHud,
-                                     kLayerForeground,
                                      13,
                                      12,
                                      10};

@@ -14,6 +14,7 @@
 #include "shell/scene.h"
 #include "shell/start_point.h"
 #include "support/headless.h"
+#include "support/in_process_game.h"
 #include "support/replay_run.h"
 
 namespace {
@@ -137,28 +138,11 @@ TEST(NoAllocation, ThousandFramesOfEachBossFightAllocateNothing) {
   for (const Fight& f : fights) {
     SCOPED_TRACE(f.stage);
     testing_support::TempDataDir data{"no-alloc-boss"};
-    const std::filesystem::path built = std::filesystem::path(POLARIM_BINARY_DIR) / "dat";
-    std::filesystem::copy(
-        built, data.path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    testing_support::CopyBuiltTree(data);
     BossFightPlay run;
     std::string error;
     ASSERT_TRUE(ParseInputScript(testing_support::ReadSourceFile(f.script), &run.script, &error)) << error;
-    static std::string dir;
-    dir = data.path().string();
-    MediaConfig config;
-    config.video = VideoSource::Headless;
-    config.clock = ClockSource::Virtual;
-    config.input = InputSource::Scripted;
-    config.seedFromClock = false;
-    config.seed = 1;
-    config.dataDir = dir.c_str();
-    ConfigureMedia(config);
-    StartPoint start;
-    ASSERT_TRUE(ParseStartPoint(("boss:" + std::to_string(f.stage)).c_str(), &start));
-    SetStartPoint(start);
-    GameState = 0;  // boot again, whatever an earlier run in this program left
-    ASSERT_EQ(StartGameScreen(), 0);
+    ASSERT_TRUE(testing_support::StartGameInProcess(data.path().string(), "boss:" + std::to_string(f.stage)));
     MainLoopHooks hooks;
     hooks.beforeFrame = BeforeBossFrame;
     hooks.afterScene = AfterScene;

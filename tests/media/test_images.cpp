@@ -45,6 +45,19 @@ TEST_F(ImageTest, MissingOrBrokenFilesGiveMinusOne) {
   EXPECT_EQ(LoadImageFile(nullptr), -1);
 }
 
+// The window's icon is read like any picture of the data tree; one that cannot be read is refused and
+// leaves the icon that was set before.
+TEST_F(ImageTest, WindowIconIsReadFromTheDataTree) {
+  WriteTestFile("img/icon.png", EncodePng(4, 4, std::vector<uint32_t>(16, 0xFF4080C0)));
+  WriteTestFile("img/broken_icon.png", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'c', 'o', 'n'});
+  EXPECT_EQ(SetWindowIcon("dat/img/icon.png"), 0);
+  const struct {
+    const char* path;
+  } refused[] = {{"dat/img/no_icon.png"}, {"dat/img/broken_icon.png"}, {"dat/../etc/passwd"}, {nullptr}};
+  for (const auto& c : refused) EXPECT_EQ(SetWindowIcon(c.path), -1) << (c.path ? c.path : "null");
+  EXPECT_EQ(SetWindowIcon("dat/img/icon.png"), 0);  // and set again over the kept one
+}
+
 TEST_F(ImageTest, FrameSheetsAreCutRowByRow) {
   // A 3 x 2 sheet of 2 x 2 frames; frame k is filled with blue value k + 1.
   std::vector<uint32_t> pixels(6 * 4);

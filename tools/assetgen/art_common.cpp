@@ -194,6 +194,28 @@ void DrawText(cairo_t* cr, const char* utf8, double cx, double cy, double maxW, 
   cairo_restore(cr);
 }
 
+double FittingSize(cairo_t* cr, std::span<const char* const> texts, double maxW, const TextStyle& st) {
+  cairo_save(cr);
+  cairo_select_font_face(cr, kFontFace, CAIRO_FONT_SLANT_NORMAL,
+                         st.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  const double room = maxW - st.outlineW * 2;
+  double size = st.size;
+  // Measured widths do not scale exactly with the size (hinting), so shrink until every text fits.
+  for (int tries = 0; tries < 64; ++tries) {
+    cairo_set_font_size(cr, size);
+    double widest = 0;
+    for (const char* text : texts) {
+      cairo_text_extents_t ext;
+      cairo_text_extents(cr, text, &ext);
+      widest = std::max(widest, ext.width);
+    }
+    if (widest <= room || widest <= 0) break;
+    size *= std::min(room / widest, 0.995);
+  }
+  cairo_restore(cr);
+  return size;
+}
+
 void LabelImage(cairo_t* cr, int w, int h, const char* utf8, const TextStyle& style) {
   DrawText(cr, utf8, w / 2.0, h / 2.0, w - 4, style);
 }

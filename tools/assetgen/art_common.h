@@ -75,6 +75,7 @@ std::span<const Painter> StagePainters();
 std::span<const Painter> BlockPainters();
 std::span<const Painter> EffectPainters();
 std::span<const Painter> StoryPainters();
+std::span<const Painter> IconPainters();
 
 // Runs fn(i, phase) once per frame of a sheet with the context translated and clipped to the frame.
 // phase runs 0..1 over the strip in play order; `reversed` strips are played from the last frame down.
@@ -127,6 +128,9 @@ struct TextStyle {
   Rgb fill2 = pal::kIce;
 };
 void DrawText(cairo_t* cr, const char* utf8, double cx, double cy, double maxW, const TextStyle& style);
+// The largest size up to style.size at which every one of `texts` fits maxW as DrawText draws it: a set
+// of labels drawn at this size reads as one family instead of each shrinking on its own.
+double FittingSize(cairo_t* cr, std::span<const char* const> texts, double maxW, const TextStyle& style);
 // A menu label: text on a transparent image of the entry's size.
 void LabelImage(cairo_t* cr, int w, int h, const char* utf8, const TextStyle& style);
 

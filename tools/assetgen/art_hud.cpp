@@ -31,13 +31,15 @@ void FramePath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+// The panels lie over the playfield, so they are tinted glass rather than a wall: a sprite that
+// walks behind them stays readable. The gauges, faces and digits drawn on top bring their own backs.
 void PaintFrame(PaintJob& j, bool boss) {
   cairo_t* cr = j.cr;
   const Rgb rim = boss ? pal::kCoral : pal::kCyan;
   FramePath(cr);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 600);
-  cairo_pattern_add_color_stop_rgba(g, 0, pal::kDeep.r, pal::kDeep.g, pal::kDeep.b, 0.92);
-  cairo_pattern_add_color_stop_rgba(g, 1, pal::kNavy.r, pal::kNavy.g, pal::kNavy.b, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 0, pal::kDeep.r, pal::kDeep.g, pal::kDeep.b, 0.3);
+  cairo_pattern_add_color_stop_rgba(g, 1, pal::kNavy.r, pal::kNavy.g, pal::kNavy.b, 0.36);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
@@ -49,7 +51,7 @@ void PaintFrame(PaintJob& j, bool boss) {
     const bool bottom = i % 2;
     const double x = bottom ? j.rng.Range(20, 780) : j.rng.Range(690, 790);
     const double y = bottom ? j.rng.Range(548, 596) : j.rng.Range(10, 530);
-    Snowflake(cr, x, y, j.rng.Range(3, 7), 1, pal::kSky, 0.25);
+    Snowflake(cr, x, y, j.rng.Range(3, 7), 1, pal::kSky, 0.2);
   }
   TextStyle st;
   st.size = 16;
@@ -62,7 +64,9 @@ void PaintFrame(PaintJob& j, bool boss) {
 void PaintStageFrame(PaintJob& j) { PaintFrame(j, false); }
 void PaintBossFrame(PaintJob& j) { PaintFrame(j, true); }
 
-void PaintBossBanner(PaintJob& j) {  // bb1, blinked over the screen when a boss appears
+// The banner over the screen on every hit a boss takes and at its defeat: a headline and a line
+// under it, both fitted to the band.
+void BossBanner(PaintJob& j, const char* headline, const char* line) {
   cairo_t* cr = j.cr;
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 800, 0);
   const Rgb c = pal::kNavy;
@@ -86,13 +90,15 @@ void PaintBossBanner(PaintJob& j) {  // bb1, blinked over the screen when a boss
   st.gradient = true;
   st.glow = pal::kCoral;
   st.glowAlpha = 0.6;
-  DrawText(cr, "WARNING", 400, 52, 420, st);
+  DrawText(cr, headline, 400, 52, 420, st);
   st.size = 18;
   st.gradient = false;
   st.glowAlpha = 0;
   st.fill = pal::kSnow;
-  DrawText(cr, "つよい けはいが ちかづいてくる…", 400, 86, 500, st);
+  DrawText(cr, line, 400, 86, 500, st);
 }
+
+void PaintBossBanner(PaintJob& j) { BossBanner(j, "HIT!", "こおりの いちげきが きいた！"); }  // bb1
 
 void PaintHealthFrame(PaintJob& j) {  // hp0 at (14, 555); segments fill x 24..612, y 561..579
   cairo_t* cr = j.cr;

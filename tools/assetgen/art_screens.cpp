@@ -157,8 +157,10 @@ void PaintSelectBack(PaintJob& j) {  // sb02: list on the left, ranking preview 
     cairo_arc(cr, px[i], py[i], 7, 0, kTau);
     FillStroke(cr, i == 5 ? pal::kCoral : pal::kCyan, pal::kInk, 2);
   }
-  Panel(cr, 30, 84, 290, 430, 0.5);
-  Panel(cr, 330, 120, 200, 420, 0.35);
+  // The list ends short of x 306 (its labels end at 295) so that the ranking's panel can start at 312,
+  // left of its place labels, which are centred at x 350.
+  Panel(cr, 24, 84, 282, 430, 0.5);
+  Panel(cr, 312, 120, 228, 420, 0.35);
   Heading(cr, "ステージセレクト", 300, 42, 32, 480);
 }
 
@@ -289,13 +291,21 @@ void PaintSelectLabel(PaintJob& j) {
   if (j.stem == "secret") return MenuLabel(j, "？ ？ ？");
   if (j.stem == "return") return MenuLabel(j, "もどる");
   const int s = std::atoi(j.stem.c_str() + 5);
-  const std::string text = std::to_string(s) + ". " + kStageNames[s - 1];
+  if (s < 1 || s > 6) return;
+  std::string texts[6];
+  const char* all[6];
+  for (int i = 0; i < 6; ++i) {
+    texts[i] = std::to_string(i + 1) + ". " + kStageNames[i];
+    all[i] = texts[i].c_str();
+  }
   TextStyle st;
   st.size = 26;
   st.fill = pal::kWhite;
   st.fill2 = pal::kIce;
   st.gradient = true;
-  DrawText(j.cr, text.c_str(), j.entry.width / 2.0, j.entry.height / 2.0, j.entry.width - 4, st);
+  // One size for the whole list, the one the longest name needs.
+  st.size = FittingSize(j.cr, all, j.entry.width - 4, st);
+  DrawText(j.cr, all[s - 1], j.entry.width / 2.0, j.entry.height / 2.0, j.entry.width - 4, st);
 }
 
 void PaintRankHeading(PaintJob& j) {

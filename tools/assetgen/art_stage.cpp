@@ -21,6 +21,7 @@ struct Theme {
   Rgb cap;             // snow or frost on top
   Rgb accent;          // lights, gems
   bool aurora, moon, pines, crystals, stormy;
+  bool cave = false;  // under a rock ceiling: no sky, stalactites above, rock walls behind
 };
 
 Theme ThemeOf(int stage) {
@@ -54,7 +55,8 @@ Theme ThemeOf(int stage) {
               false,
               false,
               true,
-              false};
+              false,
+              true};
     case 3:  // frozen lake under the aurora
       return {pal::kInk,
               pal::kDeep,
@@ -199,14 +201,91 @@ void Mountains(cairo_t* cr, double base, double amp, Rgb c, Rgb snow, Rng& rng, 
   }
 }
 
+// A jagged line of rock across the period: `points` corners at whole fractions of it so the edge tiles,
+// each `depth` +- `jitter` from `edge`; `down` hangs it from the top, otherwise it rises from the bottom.
+void RockBand(cairo_t* cr, double edge, double depth, double jitter, int points, bool down, Rgb c, Rng& rng) {
+  std::vector<double> d(points);
+  for (double& v : d) v = depth + rng.Range(-jitter, jitter);
+  const double outer = down ? -10 : 610;
+  cairo_move_to(cr, -kPeriod / points, outer);
+  for (int k = -1; k <= points + 1; ++k) {
+    const double x = k * kPeriod / points;
+    const double v = d[(k + points) % points];
+    cairo_line_to(cr, x, down ? edge + v : edge - v);
+  }
+  cairo_line_to(cr, kPeriod + 2 * kPeriod / points, outer);
+  cairo_close_path(cr);
+  SetColor(cr, c);
+  cairo_fill(cr);
+}
+
+void Stalactite(cairo_t* cr, double x, double top, double len, double w, Rgb rock, Rgb frost) {
+  cairo_move_to(cr, x - w, top);
+  cairo_line_to(cr, x - w * 0.35, top + len * 0.6);
+  cairo_line_to(cr, x, top + len);
+  cairo_line_to(cr, x + w * 0.3, top + len * 0.55);
+  cairo_line_to(cr, x + w, top);
+  cairo_close_path(cr);
+  SetColor(cr, rock);
+  cairo_fill(cr);
+  cairo_move_to(cr, x - w * 0.6, top);
+  cairo_line_to(cr, x - w * 0.15, top + len * 0.7);
+  cairo_line_to(cr, x - w * 0.05, top);
+  cairo_close_path(cr);
+  SetColor(cr, frost, 0.35);
+  cairo_fill(cr);
+}
+
+// The cave: a dark vault, rock walls and pillars behind, glowing crystals, and a rock ceiling with
+// icicles and stalactites across the top of the picture.
+void PaintCaveBackdrop(cairo_t* cr, const Theme& t, double w, double h, Rng& rng) {
+  VerticalGradient(cr, 0, 0, w, h, t.skyTop, t.skyBottom);
+  // Far wall: pillars of rock fading into the dark.
+  for (int i = 0; i < 7; ++i) {
+    const double x = i * kPeriod / 7 + rng.Range(-40, 40), pw = rng.Range(60, 120);
+    Wrapped(x, pw, [&](double xx) {
+      cairo_move_to(cr, xx - pw, 600);
+      cairo_curve_to(cr, xx - pw * 0.5, 380, xx - pw * 0.7, 200, xx - pw * 0.4, 0);
+      cairo_line_to(cr, xx + pw * 0.4, 0);
+      cairo_curve_to(cr, xx + pw * 0.6, 220, xx + pw * 0.4, 400, xx + pw, 600);
+      cairo_close_path(cr);
+      SetColor(cr, Mix(t.far, pal::kInk, 0.35), 0.9);
+      cairo_fill(cr);
+    });
+  }
+  RockBand(cr, 600, 190, 60, 11, false, t.far, rng);  // rubble and walls at the back
+  for (int i = 0; i < 12; ++i) {                      // the crystals' light on the walls
+    const double x = rng.Range(0, kPeriod), y = rng.Range(250, 430), r = rng.Range(60, 110);
+    Wrapped(x, r, [&](double xx) { Glow(cr, xx, y, r, t.accent, 0.18); });
+  }
+}
+
+void PaintCaveCeiling(cairo_t* cr, const Theme& t, Rng& rng) {
+  const Rgb rock = Mix(pal::kInk, pal::kStone, 0.35);
+  RockBand(cr, 0, 70, 30, 13, true, Mix(rock, t.far, 0.4), rng);  // the vault further back
+  for (int i = 0; i < 22; ++i) {
+    const double x = rng.Range(0, kPeriod), len = rng.Range(50, 150), sw = rng.Range(10, 24);
+    Wrapped(x, sw, [&](double xx) { Stalactite(cr, xx, 40, len, sw, Mix(rock, t.far, 0.25), t.cap); });
+  }
+  RockBand(cr, 0, 45, 22, 17, true, rock, rng);  // the ceiling itself
+  for (int i = 0; i < 16; ++i) {
+    const double x = rng.Range(0, kPeriod), len = rng.Range(40, 110), sw = rng.Range(8, 18);
+    Wrapped(x, sw, [&](double xx) { Stalactite(cr, xx, 30, len, sw, rock, t.cap); });
+  }
+}
+
 void PaintBackground(PaintJob& j) {
   cairo_t* cr = j.cr;
   Rng& rng = j.rng;
   const Theme t = ThemeOf(StageOf(j.entry.path));
   const double w = j.entry.width, h = j.entry.height;
-  VerticalGradient(cr, 0, 0, w, h, t.skyTop, t.skyBottom);
+  if (t.cave) {
+    PaintCaveBackdrop(cr, t, w, h, rng);
+  } else {
+    VerticalGradient(cr, 0, 0, w, h, t.skyTop, t.skyBottom);
+  }
   // Stars, wrapped so the seam is invisible.
-  if (t.skyTop.b < 0.5) {
+  if (t.skyTop.b < 0.5 && !t.cave) {
     for (int i = 0; i < 160; ++i) {
       const double x = rng.Range(0, kPeriod), y = rng.Range(0, h * 0.55), r = rng.Range(0.5, 1.4);
       const double a = rng.Range(0.3, 0.9);
@@ -235,7 +314,7 @@ void PaintBackground(PaintJob& j) {
       });
     }
   }
-  Mountains(cr, 420, 230, t.far, Lighten(t.far, 0.45), rng, 5);
+  if (!t.cave) Mountains(cr, 420, 230, t.far, Lighten(t.far, 0.45), rng, 5);
   if (t.crystals) {
     for (int i = 0; i < 9; ++i) {
       const double x = rng.Range(0, kPeriod), ch = rng.Range(90, 200);
@@ -250,6 +329,20 @@ void PaintBackground(PaintJob& j) {
     }
   }
   SnowHills(cr, w, h, 530, 28, t.near, kPeriod, 4.1);
+  if (t.cave) {
+    PaintCaveCeiling(cr, t, rng);
+    // Glints of frost in the air instead of snowfall.
+    for (int i = 0; i < 60; ++i) {
+      const double x = rng.Range(0, kPeriod), y = rng.Range(120, h), r = rng.Range(0.6, 1.6);
+      const double a = rng.Range(0.2, 0.6);
+      Wrapped(x, 3, [&](double xx) {
+        SetColor(cr, pal::kIce, a);
+        cairo_arc(cr, xx, y, r, 0, kTau);
+        cairo_fill(cr);
+      });
+    }
+    return;
+  }
   // Falling snow, wrapped.
   for (int i = 0; i < 140; ++i) {
     const double x = rng.Range(0, kPeriod), y = rng.Range(0, h), r = rng.Range(0.8, 2.4);

@@ -1,5 +1,6 @@
 // The program icon in the sizes desktops look for: the heroine's face over a snow crystal on a night-blue
-// tile, simplified at the smallest sizes where a face would only be noise.
+// tile, simplified at the smallest sizes where a face would only be noise. The window shows the same
+// picture, read from the data tree.
 #include <cairo.h>
 
 #include <cstdio>
@@ -32,7 +33,15 @@ void PaintIcon(cairo_t* cr, int size) {
   cairo_stroke(cr);
 }
 
+void PaintWindowIcon(PaintJob& j) { PaintIcon(j.cr, j.entry.width); }
+
+const Painter kPainters[] = {
+    {"dat/img/icon.png", PaintWindowIcon},
+};
+
 }  // namespace
+
+std::span<const Painter> IconPainters() { return kPainters; }
 
 bool WriteIcons(const std::filesystem::path& out) {
   bool ok = true;

@@ -13,6 +13,7 @@ constexpr AssetEntry kManifest[] = {
     {"dat/img/back/ed_a.img", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/back/ab8.dat", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/back/gameover.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
+    {"dat/img/icon.png", AssetKind::Image, 64, 64, 0, 0, 0, 0, 0, 0},  // the window's icon
     {"dat/img/title/t01.dat", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/option/ob.dat", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/select/sb02.dat", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},

@@ -14,7 +14,7 @@ namespace {
 std::vector<Painter> AllPainters() {
   std::vector<Painter> all;
   for (auto table : {ScreenPainters(), HudPainters(), HeroinePainters(), EnemyPainters(), BossPainters(),
-                     StagePainters(), BlockPainters(), EffectPainters(), StoryPainters()}) {
+                     StagePainters(), BlockPainters(), EffectPainters(), StoryPainters(), IconPainters()}) {
     all.insert(all.end(), table.begin(), table.end());
   }
   return all;
