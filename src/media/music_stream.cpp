@@ -1,7 +1,9 @@
 // Ogg Vorbis decoded while it plays, from the compressed bytes held in memory. The mixer's music hook
 // pulls from every playing stream; at the end of a looping stream the decoder seeks sample-exactly to the
 // loop point inside the same buffer, so the loop has no gap. Loading only parses the headers, so
-// replacing the music costs the frame next to nothing.
+// replacing the music costs the frame next to nothing. A stream never starts or stops with a step: a
+// start from the top fades in over a few milliseconds, and a stop keeps the next few milliseconds of the
+// stream as a tail that fades out after it, so a switch of tracks is a quick crossfade, not a click.
 #include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
@@ -13,6 +15,11 @@
 
 namespace media_detail {
 
+namespace {
+constexpr int kFadeFrames = 256;  // 5.8 ms at 44.1 kHz: too short to hear as a fade, long enough for no click
+constexpr int kGainScale = kFadeFrames;  // the gain's fixed-point unit: a full-scale glide takes a fade
+}  // namespace
+
 struct MusicStream {
   std::vector<uint8_t> bytes;
   size_t position = 0;  // the memory reader's offset into `bytes`
@@ -22,6 +29,8 @@ struct MusicStream {
   int rate = 44100;
   // Read by the audio thread.
   std::atomic<int> volume128{MIX_MAX_VOLUME};
+  int gain = MIX_MAX_VOLUME * kGainScale;  // the volume applied now, gliding to `volume128` (under `mixLock`)
+  int fadeIn = 0;                          // frames of the fade-in still to play (under `mixLock`)
   std::atomic<int64_t> loopSample{0};
   std::atomic<bool> looping{false};
   bool ended = false;  // the decoder has nothing more to give (guarded by `mixLock`)
@@ -31,8 +40,15 @@ namespace {
 
 constexpr int kMaxPlaying = 8;
 
-std::mutex mixLock;  // guards the playing list and the decoders against the audio thread
+// The last moments of a stopped stream, already at its volume, fading to silence.
+struct FadeTail {
+  Sint16 samples[kFadeFrames * 2];
+  int frames = 0;  // how many are left to play
+};
+
+std::mutex mixLock;  // guards the playing list, the tails and the decoders against the audio thread
 MusicStream* playing[kMaxPlaying];
+FadeTail tails[kMaxPlaying];
 bool hookInstalled = false;
 
 // ---- vorbisfile's reader over memory ----
@@ -98,21 +114,61 @@ void Decode(MusicStream& s, int bytes) {
 int MixStream(MusicStream& s, Sint16* out, int bytes) {
   Decode(s, bytes);
   Sint16 chunk[2048];
-  const int count = bytes / 2;
-  const int volume = s.volume128.load();
+  const int count = bytes / 4 * 2;  // whole stereo frames
+  const int target = s.volume128.load() * kGainScale;
   int done = 0;
   while (done < count) {
     const int want = SDL_min(count - done, static_cast<int>(SDL_arraysize(chunk)));
-    const int got = SDL_AudioStreamGet(s.converter, chunk, want * 2) / 2;
+    const int got = SDL_AudioStreamGet(s.converter, chunk, want * 2) / 4 * 2;
     if (got <= 0) break;
-    // The mixer's master volume leaves hooked music alone, so the volume is applied here.
-    for (int i = 0; i < got; ++i) {
-      const int mixed = out[done + i] + chunk[i] * volume / MIX_MAX_VOLUME;
-      out[done + i] = static_cast<Sint16>(SDL_clamp(mixed, -32768, 32767));
+    // The mixer's master volume leaves hooked music alone, so the volume is applied here; a change of
+    // it glides over a fade's length instead of jumping.
+    for (int i = 0; i < got; i += 2) {
+      s.gain += SDL_clamp(target - s.gain, -MIX_MAX_VOLUME, MIX_MAX_VOLUME);
+      int64_t gain = s.gain;
+      if (s.fadeIn > 0) gain = gain * (kFadeFrames - s.fadeIn--) / kFadeFrames;
+      for (int c = 0; c < 2; ++c) {
+        const int mixed =
+            out[done + i + c] + static_cast<int>(chunk[i + c] * gain / (MIX_MAX_VOLUME * kGainScale));
+        out[done + i + c] = static_cast<Sint16>(SDL_clamp(mixed, -32768, 32767));
+      }
     }
     done += got;
   }
   return done * 2;
+}
+
+// Keeps the next moments of a playing stream as a tail that fades out, before it stops or restarts.
+// Under `mixLock`.
+void LeaveTail(MusicStream& s) {
+  if (!IsPlaying(&s)) return;
+  FadeTail* tail = &tails[0];
+  for (FadeTail& t : tails)
+    if (t.frames < tail->frames) tail = &t;  // a free one, or the one nearest its end
+  SDL_memset(tail->samples, 0, sizeof tail->samples);
+  const int frames = MixStream(s, tail->samples, kFadeFrames * 4) / 4;
+  for (int i = 0; i < frames; ++i) {
+    const int gain = kFadeFrames - 1 - i;  // down to silence in the tail's last frame
+    for (int c = 0; c < 2; ++c)
+      tail->samples[2 * i + c] = static_cast<Sint16>(tail->samples[2 * i + c] * gain / kFadeFrames);
+  }
+  // `frames` counts down to the buffer's end, so a tail cut short by the stream's end sits at its end.
+  if (frames < kFadeFrames) {
+    SDL_memmove(tail->samples + 2 * (kFadeFrames - frames), tail->samples, static_cast<size_t>(frames) * 4);
+  }
+  tail->frames = frames;
+}
+
+void MixTails(Sint16* out, int frames) {
+  for (FadeTail& t : tails) {
+    for (int i = 0; i < frames && t.frames > 0; ++i, --t.frames) {
+      const int at = kFadeFrames - t.frames;
+      for (int c = 0; c < 2; ++c) {
+        const int mixed = out[2 * i + c] + t.samples[2 * at + c];
+        out[2 * i + c] = static_cast<Sint16>(SDL_clamp(mixed, -32768, 32767));
+      }
+    }
+  }
 }
 
 void MixPlaying(void*, Uint8* out, int bytes) {
@@ -122,6 +178,7 @@ void MixPlaying(void*, Uint8* out, int bytes) {
     MixStream(*s, reinterpret_cast<Sint16*>(out), bytes);
     if (s->ended && SDL_AudioStreamAvailable(s->converter) == 0) s = nullptr;
   }
+  MixTails(reinterpret_cast<Sint16*>(out), bytes / 4);
 }
 
 }  // namespace
@@ -156,6 +213,7 @@ void CloseMusicStream(MusicStream* s) {
   if (s == nullptr) return;
   {
     std::lock_guard<std::mutex> guard(mixLock);
+    LeaveTail(*s);
     RemoveFromPlaying(s);
   }
   SDL_FreeAudioStream(s->converter);
@@ -170,6 +228,8 @@ void StartMusicStream(MusicStream* s, bool loop, bool fromStart) {
   s->looping = loop;
   const bool wasPlaying = IsPlaying(s);
   if (fromStart || s->ended) {
+    LeaveTail(*s);
+    s->fadeIn = kFadeFrames;
     ov_pcm_seek(&s->file, 0);
     SDL_AudioStreamClear(s->converter);
     s->ended = false;
@@ -185,6 +245,7 @@ void StartMusicStream(MusicStream* s, bool loop, bool fromStart) {
 
 void StopMusicStream(MusicStream* s) {
   std::lock_guard<std::mutex> guard(mixLock);
+  LeaveTail(*s);
   RemoveFromPlaying(s);
 }
 
@@ -193,7 +254,11 @@ bool MusicStreamPlaying(const MusicStream* s) {
   return IsPlaying(s);
 }
 
-void SetMusicStreamVolume(MusicStream* s, int volume128) { s->volume128 = volume128; }
+void SetMusicStreamVolume(MusicStream* s, int volume128) {
+  std::lock_guard<std::mutex> guard(mixLock);
+  s->volume128 = volume128;
+  if (!IsPlaying(s)) s->gain = volume128 * kGainScale;  // a glide only while it is heard
+}
 
 void SetMusicStreamLoopMillis(MusicStream* s, int ms) {
   int64_t sample = static_cast<int64_t>(ms) * s->rate / 1000;
@@ -208,6 +273,8 @@ int PullMusicFrames(MusicStream* s, bool loop, int16_t* out, int frames) {
   ov_pcm_seek(&s->file, 0);
   SDL_AudioStreamClear(s->converter);
   s->ended = false;
+  s->fadeIn = kFadeFrames;
+  s->gain = s->volume128 * kGainScale;
   SDL_memset(out, 0, static_cast<size_t>(frames) * 4);
   int done = 0;
   while (done < frames) {
@@ -230,6 +297,7 @@ void RemoveMusicHook() {
   Mix_HookMusic(nullptr, nullptr);  // waits for a running callback to finish
   std::lock_guard<std::mutex> guard(mixLock);
   for (MusicStream*& p : playing) p = nullptr;
+  for (FadeTail& t : tails) t.frames = 0;
   hookInstalled = false;
 }
 

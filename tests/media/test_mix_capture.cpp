@@ -1,6 +1,6 @@
 // The mixed sound as a player hears it, captured after mixing by the replay runner: the stage-1 clear at
-// the default volumes (music, jumps, flaps, the beam, kicks and enemy shots together) never clips, and
-// the capture is the same on every run.
+// the default volumes (music, jumps, flaps, the beam, kicks and enemy shots together) never clips, the
+// capture is the same on every run, and one track gives way to the next without a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "oggenc/ogg_encode.h"
 #include "support/headless.h"
+#include "support/replay_run.h"
 
 namespace {
 
+using testing_support::CopyBuiltData;
 using testing_support::TempDataDir;
 
 struct Capture {
@@ -24,12 +27,15 @@ struct Capture {
   std::vector<unsigned char> wav;
 };
 
-Capture RunCapture(const TempDataDir& work, const std::string& script, long frames) {
+// `data`: a dat/ tree to play from in place of the built one.
+Capture RunCapture(const TempDataDir& work, const std::string& script, long frames,
+                   const TempDataDir* data = nullptr) {
   const auto wav = work.path() / "mix.wav";
   const auto err = work.path() / "err.txt";
-  const std::string command = std::string(POLARIM_BINARY_DIR) + "/polarim-replay --frames " +
-                              std::to_string(frames) + " --input '" + POLARIM_SOURCE_DIR + "/" + script +
-                              "' --audio '" + wav.string() + "' 2> '" + err.string() + "'";
+  const std::string command =
+      std::string(POLARIM_BINARY_DIR) + "/polarim-replay --frames " + std::to_string(frames) + " --input '" +
+      POLARIM_SOURCE_DIR + "/" + script + "' --audio '" + wav.string() + "'" +
+      (data != nullptr ? " --data '" + data->path().string() + "'" : "") + " 2> '" + err.string() + "'";
   const int status = std::system(command.c_str());
   Capture c;
   c.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -80,6 +86,49 @@ TEST(MixCapture, IsTheSameOnEveryRun) {
   EXPECT_TRUE(a.wav == b.wav);
   const std::vector<int16_t> s = Samples(a.wav);
   EXPECT_TRUE(std::any_of(s.begin(), s.end(), [](int16_t v) { return v != 0; })) << "the title music plays";
+}
+
+// Steady tones in place of the title and stage music, so any step in the mix but the tones' own is a
+// click: the title's stops at a peak of its wave, the stage's starts at one.
+std::string ToneTrack(double hz, double phase) {
+  const int rate = 22050;
+  std::vector<float> pcm(rate * 8);
+  for (size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = 0.5f * float(std::cos(2 * M_PI * hz * double(i) / rate + phase));
+  std::vector<uint8_t> ogg;
+  EXPECT_TRUE(EncodeOggVorbis(pcm.data(), pcm.size(), 1, rate, 0.5f, 7, ogg));
+  return std::string(ogg.begin(), ogg.end());
+}
+
+TEST(MixCapture, TheMusicSwitchesWithoutAClick) {
+  TempDataDir work("mix-switch"), data("mix-switch-data");
+  CopyBuiltData(data);
+  // The stage-1 clear's start: the title from frame 2, the stage's track from frame 134.
+  const long switchFrame = 134;
+  const double titleHz = 110, stageHz = 82.5;
+  // The title's tone at its peak where the switch cuts it (the frame's first sample: 132 frames played).
+  const double cutSeconds = double(switchFrame - 2) * 735 / 44100;
+  data.Write("bgm/ttl_0.ogg", ToneTrack(titleHz, -2 * M_PI * titleHz * cutSeconds));
+  data.Write("bgm/stg_0.ogg", ToneTrack(stageHz, 0));
+  const Capture c = RunCapture(work, "tests/replays/stage1_clear.txt", switchFrame + 20, &data);
+  ASSERT_EQ(c.exitCode, 0) << c.err;
+  const std::vector<int16_t> s = Samples(c.wav);
+  ASSERT_EQ(s.size(), size_t(switchFrame + 20) * 735 * 2);
+  auto largest = [&](long fromFrame, long toFrame, bool step) {
+    int most = 0;
+    for (size_t i = size_t(fromFrame) * 735 * 2; i < size_t(toFrame) * 735 * 2; ++i)
+      most = std::max(most, std::abs(step ? s[i] - s[i - 2] : int(s[i])));
+    return most;
+  };
+  // Both tones are heard, loud (a cut at this level would step by thousands) ...
+  EXPECT_GT(largest(switchFrame - 10, switchFrame - 1, false), 8000);
+  EXPECT_GT(largest(switchFrame + 2, switchFrame + 20, false), 8000);
+  // ... and across the switch no sample steps further than the tones themselves do (about 130 at this
+  // volume), with room for the crossfade's slope.
+  const int steady = std::max(largest(switchFrame - 10, switchFrame - 1, true),
+                              largest(switchFrame + 2, switchFrame + 20, true));
+  EXPECT_LT(steady, 300);
+  EXPECT_LT(largest(switchFrame - 1, switchFrame + 2, true), steady + 200);
 }
 
 }  // namespace
