@@ -69,5 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DataDir();
   WriteFile(kDataReaders[which].file, data, size);
   kDataReaders[which].read();
+  // The save readers set a damaged file aside under a dated name; one input's file is not kept.
+  std::error_code error;
+  const auto folder = (DataDir() / kDataReaders[which].file).parent_path();
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().find(".bad-") != std::string::npos)
+      std::filesystem::remove(entry, error);
+  }
   return 0;
 }

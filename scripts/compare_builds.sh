@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every committed replay (tests/replays/*.txt) in two builds and compares their traces: the same
 # input, data and seed must give the same trace in a Release and a sanitizer build. A difference points
-# at undefined behaviour or a read of uninitialised memory.
+# at undefined behaviour or a read of uninitialised memory. A replay's header lines set up its run:
+# "# options: ..." names the runner options it is played with (such as --start boss:3), and
+# "# unlocked: F,F,F,F,F,F" the unlock flags its data tree starts with.
 # Usage: scripts/compare_builds.sh BUILD_A BUILD_B
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,16 +17,19 @@ for script in tests/replays/*.txt; do
   # Long enough to play the whole script and a little after it.
   last=$(sed 's/#.*//' "$script" | awk '{ split($1, r, "-"); v = (r[2] != "" ? r[2] : r[1]) + 0; if (v > m) m = v } END { print m + 0 }')
   frames=$((last + 120))
+  read -r -a options <<<"$(sed -n 's/^# options: *//p' "$script" | head -n 1)"
+  unlocked=$(sed -n 's/^# unlocked: *//p' "$script" | head -n 1)
   for side in a b; do
     build=$a
     [ $side = b ] && build=$b
     rm -rf "$work/dat"
     cp -r "$build/dat" "$work/dat"
+    [ -n "$unlocked" ] && printf '/1,2,3,4,5,6\r\n%s\r\n' "$unlocked" >"$work/dat/list/select.lst"
     "$build/polarim-replay" --frames "$frames" --input "$script" --data "$work/dat" \
-      --trace "$work/$side.tsv" >/dev/null 2>&1 || true
+      --trace "$work/$side.tsv" "${options[@]}" >/dev/null 2>&1 || true
   done
   if cmp -s "$work/a.tsv" "$work/b.tsv"; then
-    echo "same trace: $script ($frames frames)"
+    echo "same trace: $script ($frames frames${options[*]:+, ${options[*]}})"
   else
     echo "traces differ: $script" >&2
     diff "$work/a.tsv" "$work/b.tsv" | head -n 6 >&2

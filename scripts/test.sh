@@ -20,5 +20,11 @@ if [ "${POLARIM_SKIP_SANITIZERS:-0}" != "1" ]; then
   # Seeded random play with the invariants checked every frame, then the committed replays compared
   # between the two builds.
   bash scripts/monkey.sh build-asan "${POLARIM_MONKEY_FRAMES:-20000}" 1 2 3
+  # A seed that stays in each stage and each boss area, pressing the pause rarely, so every stage and
+  # every fight is played for a while.
+  for place in stage:1 stage:2 stage:3 stage:4 stage:5 stage:6 boss:1 boss:2 boss:3 boss:4 boss:5 boss:6; do
+    bash scripts/monkey.sh build-asan "${POLARIM_PLACE_MONKEY_FRAMES:-5000}" 7 -- --start "$place" \
+      --monkey-stay --monkey-rare-pause
+  done
   bash scripts/compare_builds.sh build build-asan
 fi

@@ -8,7 +8,7 @@
 #include "audio/sound.h"
 #include "core/input.h"
 #include "core/scene.h"
-#include "frontend/text_fields.h"
+#include "frontend/saved_numbers.h"
 #include "frontend/title.h"
 #include "media/media.h"
 
@@ -106,31 +106,16 @@ void LoadOptionImages() {
 }
 
 void LoadConfig() {
-  const int file = FileOpen(kConfigPath, 0);
-  if (file == 0) {
-    printf("readError");
-    fflush(stdout);
-    return;
-  }
-  // The header line is ignored; a file that ends inside it has no values.
+  // The header line, then the eleven values; a damaged file gives way to the shipped settings.
+  constexpr NumberLayout kLayout = {true, 1, 11};
   int values[11];
-  int count = 0;
-  if (SkipTextLine(file)) {
-    char field[4];
-    while (count < 11 && ReadTextField(file, field, 3)) values[count++] = atoi(field);
-  }
-  FileClose(file);
-
-  // Fields the file does not hold keep their current values.
-  for (int i = 0; i < count; ++i) {
-    if (i < kButtonCount) {
-      KeyConfig.entry[i] = values[i];
-    } else if (i == 9) {
-      KeyConfig.musicLevel = values[i];
-    } else {
-      KeyConfig.soundLevel = values[i];
-    }
-  }
+  if (!LoadSavedNumbers(kConfigPath, kLayout, values)) return;
+  int moved = 0;
+  for (int i = 0; i < kButtonCount; ++i)
+    KeyConfig.entry[i] = ClampSaved(values[i], 0, kPadEntries - 1, &moved);
+  KeyConfig.musicLevel = ClampSaved(values[9], 0, 4, &moved);
+  KeyConfig.soundLevel = ClampSaved(values[10], 0, 4, &moved);
+  ReportClamped(kConfigPath, moved);
   CopyLiveToEdit();
 }
 

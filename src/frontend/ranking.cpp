@@ -8,7 +8,8 @@
 #include "core/scene.h"
 #include "core/stage_run.h"
 #include "draw/digits.h"
-#include "frontend/text_fields.h"
+#include "frontend/clear_record.h"
+#include "frontend/saved_numbers.h"
 #include "media/media.h"
 #include "player/player_images.h"
 
@@ -23,9 +24,6 @@ constexpr RankImageSet kUnloadedRankImages = {-1,
                                               {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
 
 constexpr const char* kRankPath = "dat/list/rank.lst";
-// At most five characters of a field are kept (three digits and a CR LF line end in the original);
-// the rest of an over-long field is dropped up to its separator.
-constexpr int kFieldChars = 5;
 constexpr const char* kPlaceLabelFiles[kRankPlaces] = {
     "dat/img/rank/char/1st.dat", "dat/img/rank/char/2nd.dat", "dat/img/rank/char/3rd.dat",
     "dat/img/rank/char/4th.dat", "dat/img/rank/char/5th.dat", "dat/img/rank/char/6th.dat",
@@ -62,44 +60,39 @@ void LoadRankImages() {
 }
 
 void LoadRanking() {
-  const int file = FileOpen(kRankPath);
-  if (file == 0) {
-    std::printf("readError");
-    std::fflush(stdout);
-    return;
-  }
-  // Fields missing at the end of a short file keep their previous values.
+  // Six lines of ten times; a damaged file gives way to the shipped ranking. A time is counted up from
+  // 0, and five characters of it were all the file ever kept.
+  int times[kRankStages * kRankPlaces];
+  if (!LoadSavedNumbers(kRankPath, kRankLayout, times)) return;
+  int moved = 0;
   for (int s = 0; s < kRankStages; ++s) {
-    for (int p = 0; p < kRankPlaces; ++p) {
-      char field[kFieldChars + 1];
-      if (!ReadTextField(file, field, kFieldChars)) {
-        FileClose(file);
-        return;
-      }
-      RankTable[s][p] = std::atoi(field);
-    }
+    for (int p = 0; p < kRankPlaces; ++p)
+      RankTable[s][p] = ClampSaved(times[s * kRankPlaces + p], 0, 99999, &moved);
   }
-  FileClose(file);
+  ReportClamped(kRankPath, moved);
 }
 
-void SaveRanking() {
+size_t FormatRanking(const int table[kRankStages][kRankPlaces], char* out, size_t size) {
   // The file keeps the Windows text-mode bytes of the original: each line ends CR LF.
-  char bytes[kRankStages * 128];
   size_t length = 0;
   for (int s = 0; s < kRankStages; ++s) {
-    const int* r = RankTable[s];
+    const int* r = table[s];
     char line[128];
     const int n = std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\r\n", r[0], r[1], r[2],
                                 r[3], r[4], r[5], r[6], r[7], r[8], r[9]);
-    for (int i = 0; i < n && i < static_cast<int>(sizeof line) - 1; ++i) bytes[length++] = line[i];
+    for (int i = 0; i < n && i < static_cast<int>(sizeof line) - 1 && length < size; ++i)
+      out[length++] = line[i];
   }
+  return length;
+}
+
+void SaveRanking() {
+  char bytes[kRankStages * 128];
+  const size_t length = FormatRanking(RankTable, bytes, sizeof bytes);
   WriteDataFile(kRankPath, bytes, length);  // a failed write keeps the old file; the table stays updated
 }
 
-int InsertClearTime(int stage) {
-  if (!ValidStage(stage)) return kRankPlaces;
-  int* row = RankTable[stage];
-  const int time = StageRun.ClearTime;
+int InsertTime(int* row, int time) {
   int counter = 11;
   if (time < row[kRankPlaces - 1]) {
     row[kRankPlaces - 1] = time;
@@ -115,6 +108,11 @@ int InsertClearTime(int stage) {
     }
   }
   return counter - 1;
+}
+
+int InsertClearTime(int stage) {
+  if (!ValidStage(stage)) return kRankPlaces;
+  return InsertTime(RankTable[stage], StageRun.ClearTime);
 }
 
 void DrawRankRow(int place, int stage) {
@@ -135,7 +133,8 @@ void RunClearSequence() {
   SetDrawTint(255, 255, 255);
   if (t == 0) {
     NewPlace = InsertClearTime(stage);
-    SaveRanking();  // written whether or not the time entered the table
+    SaveRanking();        // written whether or not the time entered the table
+    FinishClearRecord();  // both files now hold this clear
   }
   if (t >= kLabelFrom && t <= kTimeUntil) {
     DrawImage(256, 200, ClearTimeLabelImage, 1);

@@ -1,12 +1,18 @@
 // Clear time and the per-stage ranking: ten best clear times per stage, kept in "dat/list/rank.lst".
 #pragma once
 
+#include <cstddef>
+
+#include "frontend/saved_numbers.h"
+
 constexpr int kRankStages = 6;
 constexpr int kRankPlaces = 10;
 constexpr int kClearSequenceFrames = 700;
 
 // Row s holds stage s + 1's ten best times in seconds, place 1 first, smaller is better.
 extern int RankTable[kRankStages][kRankPlaces];
+// The file: six lines of ten times, no header.
+constexpr NumberLayout kRankLayout = {false, kRankStages, kRankPlaces};
 // The place the latest clear time took (0..9), 10 when it did not enter the table.
 extern int NewPlace;
 
@@ -29,6 +35,10 @@ void LoadRankImages();
 void LoadRanking();
 // Writes the whole table (six CR LF lines) through a temporary file; a failed write is silent.
 void SaveRanking();
+// The file's bytes for `table`, into `out`; returns their length.
+size_t FormatRanking(const int table[kRankStages][kRankPlaces], char* out, size_t size);
+// Enters `time` into a row of ten times; returns the new place, 10 when it did not enter.
+int InsertTime(int* row, int time);
 // Enters ClearTime into the stage's row; returns the new place, 10 when it did not enter.
 int InsertClearTime(int stage);
 void DrawRankRow(int place, int stage);

@@ -11,7 +11,7 @@
 #include "core/stage_run.h"
 #include "draw/digits.h"
 #include "frontend/ranking.h"
-#include "frontend/text_fields.h"
+#include "frontend/saved_numbers.h"
 #include "media/media.h"
 
 int UnlockFlags[kSelectStages];
@@ -24,8 +24,6 @@ namespace {
 
 constexpr const char* kUnlockPath = "dat/list/select.lst";
 constexpr int kFadeFrames = 60;
-// At most three characters of a flag are kept (a digit and a CR LF line end in the original).
-constexpr int kFieldChars = 3;
 
 int ItemY(int item) { return 100 + 60 * item; }
 
@@ -97,30 +95,29 @@ void LoadSelectImages() {
 }
 
 void LoadUnlocks() {
-  const int file = FileOpen(kUnlockPath);
-  if (file == 0) {
-    std::printf("readError");
-    std::fflush(stdout);
-    return;
+  // The header line, then the six flags; a damaged file gives way to the shipped list.
+  int flags[kSelectStages];
+  if (!LoadSavedNumbers(kUnlockPath, kUnlockLayout, flags)) return;
+  // Anything but 1 has always meant locked; it is kept as 0.
+  int moved = 0;
+  for (int i = 0; i < kSelectStages; ++i) {
+    UnlockFlags[i] = flags[i] == 1 ? 1 : 0;
+    moved += flags[i] != 0 && flags[i] != 1;
   }
-  // The header line is skipped; a file that ends inside it, or early, keeps the flags it lacks.
-  if (SkipTextLine(file)) {
-    for (int i = 0; i < kSelectStages; ++i) {
-      char field[kFieldChars + 1];
-      if (!ReadTextField(file, field, kFieldChars)) break;
-      UnlockFlags[i] = std::atoi(field);
-    }
-  }
-  FileClose(file);
+  ReportClamped(kUnlockPath, moved);
+}
+
+size_t FormatUnlocks(char* out, size_t size) {
+  // Windows text-mode bytes of the original: each line ends CR LF.
+  const int n = std::snprintf(out, size, "/1,2,3,4,5,6\r\n%d,%d,%d,%d,%d,%d\r\n", UnlockFlags[0],
+                              UnlockFlags[1], UnlockFlags[2], UnlockFlags[3], UnlockFlags[4], UnlockFlags[5]);
+  return n > 0 && static_cast<size_t>(n) < size ? static_cast<size_t>(n) : 0;
 }
 
 void SaveUnlocks() {
-  // Windows text-mode bytes of the original: each line ends CR LF.
   char bytes[160];
-  const int n = std::snprintf(bytes, sizeof bytes, "/1,2,3,4,5,6\r\n%d,%d,%d,%d,%d,%d\r\n", UnlockFlags[0],
-                              UnlockFlags[1], UnlockFlags[2], UnlockFlags[3], UnlockFlags[4], UnlockFlags[5]);
-  if (n <= 0 || n >= static_cast<int>(sizeof bytes)) return;
-  WriteDataFile(kUnlockPath, bytes, static_cast<size_t>(n));
+  const size_t n = FormatUnlocks(bytes, sizeof bytes);
+  if (n > 0) WriteDataFile(kUnlockPath, bytes, n);
 }
 
 void RunStageSelect() {

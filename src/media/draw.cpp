@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "media/media_internal.h"
+#include "media/overlay.h"
 
 namespace media_detail {
 namespace {
@@ -222,4 +223,12 @@ int DrawRect(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
   const int result =
       filled != 0 ? SDL_RenderFillRect(video.renderer, &rect) : SDL_RenderDrawRect(video.renderer, &rect);
   return result == 0 ? 0 : -1;
+}
+
+void DrawWithPlainStates(void (*draw)()) {
+  if (draw == nullptr) return;
+  const DrawState saved = SaveDrawState();
+  ResetDrawState();
+  draw();
+  RestoreDrawState(saved);
 }

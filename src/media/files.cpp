@@ -10,6 +10,7 @@
 
 #include "media/media_internal.h"
 #include "media/media_testing.h"
+#include "media/save_files.h"
 
 namespace media_detail {
 namespace {
@@ -245,9 +246,9 @@ bool DataFileExists(const char* path) {
          S_ISREG(info.st_mode);
 }
 
-int FileOpen(const char* path, int) {
-  char resolved[kPathMax];
-  if (!ResolveReadPath(path, resolved, sizeof resolved)) return 0;
+namespace {
+
+int OpenResolved(const char* resolved) {
   for (int i = 0; i < kMaxFiles; ++i) {
     if (openFiles[i] != nullptr) continue;
     FILE* f = std::fopen(resolved, "rb");
@@ -261,6 +262,22 @@ int FileOpen(const char* path, int) {
     return i + 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int FileOpen(const char* path, int) {
+  char resolved[kPathMax];
+  if (!ResolveReadPath(path, resolved, sizeof resolved)) return 0;
+  return OpenResolved(resolved);
+}
+
+int FileOpenShipped(const char* path) {
+  char resolved[kPathMax];
+  if (Config().saveDir == nullptr || !ResolveDataPath(path, resolved, sizeof resolved)) return 0;
+  char saved[kPathMax];
+  if (ResolveSavePath(path, saved, sizeof saved) && std::strcmp(saved, resolved) == 0) return 0;
+  return OpenResolved(resolved);
 }
 
 int FileGetc(int handle) {
@@ -337,10 +354,11 @@ bool WriteTemporary(const char* path, const char* temporary, const void* bytes, 
 
 int WriteDataFile(const char* path, const void* bytes, size_t length) {
   char resolved[kPathMax];
-  char temporary[kPathMax + 8];
+  char temporary[kPathMax + 24];
   if (!ResolveSavePath(path, resolved, sizeof resolved)) return -1;
   if (bytes == nullptr && length > 0) return -1;
-  std::snprintf(temporary, sizeof temporary, "%s.tmp", resolved);
+  std::snprintf(temporary, sizeof temporary, "%s.tmp.%ld", resolved, static_cast<long>(getpid()));
+  RemoveStaleTemporaries(resolved);
   errno = 0;
   bool ok = MakeParentFolders(resolved) && WriteTemporary(path, temporary, bytes, length);
   // The old file is only replaced by a complete new one.

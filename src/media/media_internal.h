@@ -70,6 +70,11 @@ struct DrawState {
 DrawState SaveDrawState();
 void RestoreDrawState(const DrawState& state);
 
+// ---- Save folder upkeep (save_files.cpp) ----
+
+// Removes the temporary files of the data file at `resolved` that no running process is writing.
+void RemoveStaleTemporaries(const char* resolved);
+
 // ---- Text (text.cpp) ----
 
 void DrawDebugOverlay();  // the frame's DebugPrint lines

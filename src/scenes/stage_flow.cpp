@@ -9,6 +9,7 @@
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/enemy.h"
+#include "frontend/clear_record.h"
 #include "frontend/stage_select.h"
 #include "media/media.h"
 #include "player/player.h"
@@ -155,6 +156,7 @@ void CheckGoal() {
   if (dx * dx + dy * dy >= 10000) return;
   if (StageRun.StageIndex >= 0 && StageRun.StageIndex < kStageCount) UnlockFlags[StageRun.StageIndex] = 1;
   StageRun.FrameCount = 0;
+  RecordPendingClear();  // so that a game ended before the ranking is saved loses the clear in neither file
   SaveUnlocks();
   GameState = 22;
 }

@@ -8,10 +8,12 @@
 #include "effects/effects.h"
 #include "effects/emitters.h"
 #include "enemies/enemy_images.h"
+#include "frontend/clear_record.h"
 #include "frontend/gallery.h"
 #include "frontend/options.h"
 #include "frontend/pause.h"
 #include "frontend/ranking.h"
+#include "frontend/save_notice.h"
 #include "frontend/stage_select.h"
 #include "frontend/title.h"
 #include "media/media.h"
@@ -141,6 +143,7 @@ void RunScene() {
   PlayRequestedSounds();
   UpdateMusic();
   UpdatePause();
+  DrawSaveNotice();  // over everything, after the pause has taken its capture
 }
 
 void LoadBootAssets() {
@@ -170,6 +173,7 @@ void LoadBootAssets() {
   LoadConfig();
   LoadSounds();
   LoadRankImages();
+  FinishPendingClear();  // a clear saved in the unlock list but killed before its ranking
   LoadRanking();
   LoadSelectImages();
   LoadUnlocks();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/input.h"
 #include "frontend/options.h"
@@ -28,7 +29,7 @@ TEST_F(SettingsFile, SavesShiftJisHeaderAndCrLfDataLine) {
   KeyConfig.musicLevel = KeyConfig.soundLevel = 4;
   SaveConfig();
   EXPECT_EQ(data.Read("config/config.cfg"), kHeader + "0,1,2,3,4,6,5,10,7,4,4\r\n");
-  EXPECT_FALSE(data.Exists("config/config.cfg.tmp"));
+  EXPECT_FALSE(data.Exists("config/config.cfg.tmp." + std::to_string(getpid())));
 }
 
 TEST_F(SettingsFile, ReadsBackWhatItWrote) {
@@ -41,7 +42,9 @@ TEST_F(SettingsFile, ReadsBackWhatItWrote) {
   EXPECT_EQ(KeyConfig.soundLevel, 3);
 }
 
-TEST_F(SettingsFile, OddFilesNeverOverflowAndKeepWhatTheyDoNotHold) {
+// A file that does not read as the settings is set aside whole (tests/frontend/test_damaged_saves.cpp);
+// here the saves are the data tree's, so there is no shipped copy and the values stay as they were.
+TEST_F(SettingsFile, OddFilesNeverOverflowAndDamagedOnesKeepTheValues) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -51,15 +54,17 @@ TEST_F(SettingsFile, OddFilesNeverOverflowAndKeepWhatTheyDoNotHold) {
       {"ends inside the header", "/no line end", 4, 1, 1},
       {"LF line ends", "header\n0,1,2,3,5,6,5,10,7,3,2\n", 5, 3, 2},
       {"no final line end", "h\n0,1,2,3,5,6,5,10,7,3,2", 5, 3, 2},
-      {"ends early", "h\n0,1,2,3,12", 12, 1, 1},
-      {"over-long fields", "h\n0,1,2,3,123456789,6,5,10,7,4444,2\r\n", 123, 444, 2},
+      {"ends early", "h\n0,1,2,3,12", 4, 1, 1},
+      {"over-long fields are brought into range", "h\n0,1,2,3,123456789,6,5,10,7,4444,2\r\n", 15, 4, 2},
       {"garbage", "h\nx,y,z\r\n", 4, 1, 1},
   };
   for (const Case& c : cases) {
     RestoreDefaultKeys();
     KeyConfig.musicLevel = KeyConfig.soundLevel = 1;
     data.Write("config/config.cfg", c.bytes);
+    testing::internal::CaptureStderr();
     LoadConfig();
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(KeyConfig.entry[kAttack], c.attack) << c.name;
     EXPECT_EQ(KeyConfig.musicLevel, c.music) << c.name;
     EXPECT_EQ(KeyConfig.soundLevel, c.sound) << c.name;

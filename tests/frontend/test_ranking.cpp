@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -98,15 +99,20 @@ TEST_F(RankingFile, SavesSixCrLfLinesAndReadsThemBack) {
   const std::string bytes = data.Read("list/rank.lst");
   EXPECT_EQ(bytes, kTensLine + "12345,40,50,60,70,80,90,100,110,120\r\n" + kTensLine + kTensLine + kTensLine +
                        "30,40,50,60,70,80,90,100,110,-7\r\n");
-  EXPECT_FALSE(data.Exists("list/rank.lst.tmp"));
+  EXPECT_FALSE(data.Exists("list/rank.lst.tmp." + std::to_string(getpid())));
   for (int s = 0; s < kRankStages; ++s) SetRow(s, std::vector<int>(10, 0));
+  testing::internal::CaptureStderr();
   LoadRanking();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "polarim: dat/list/rank.lst: 1 value was outside the range the game uses, brought into it\n");
   EXPECT_EQ(RankTable[1][0], 12345);
-  EXPECT_EQ(RankTable[5][9], -7);
+  EXPECT_EQ(RankTable[5][9], 0);  // a time is never below 0
   EXPECT_EQ(Row(3), kTens);
 }
 
-TEST_F(RankingFile, OddFilesNeverOverflowAndKeepWhatTheyDoNotHold) {
+// A file that does not read as the ranking is set aside whole (tests/frontend/test_damaged_saves.cpp);
+// here the saves are the data tree's, so there is no shipped copy and the table stays as it was.
+TEST_F(RankingFile, OddFilesNeverOverflowAndDamagedOnesKeepTheTable) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -114,19 +120,19 @@ TEST_F(RankingFile, OddFilesNeverOverflowAndKeepWhatTheyDoNotHold) {
     int row1first;
   };
   const Case cases[] = {
-      {"LF line ends", "1,2,3,4,5,6,7,8,9,10\n11,12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11},
-      {"ends after three fields", "5,6,7", {5, 6, 7, 60, 70, 80, 90, 100, 110, 120}, 30},
+      {"LF line ends", "1,2,3,4,5,6,7,8,9,10\n" + std::string(5, '\n'), kTens, 30},
+      {"ends after two lines", "1,2,3,4,5,6,7,8,9,10\n11,12", kTens, 30},
+      {"ends after three fields", "5,6,7", kTens, 30},
       {"empty file", "", kTens, 30},
-      {"over-long field keeps five characters",
-       "1234567,2\r\n",
-       {12345, 2, 50, 60, 70, 80, 90, 100, 110, 120},
-       30},
-      {"garbage reads as zero", "abc,,x9,\r\n", {0, 0, 0, 0, 70, 80, 90, 100, 110, 120}, 30},
+      {"over-long field", "1234567,2\r\n", kTens, 30},
+      {"garbage", "abc,,x9,\r\n", kTens, 30},
   };
   for (const Case& c : cases) {
     for (int s = 0; s < kRankStages; ++s) SetRow(s, kTens);
     data.Write("list/rank.lst", c.bytes);
+    testing::internal::CaptureStderr();
     LoadRanking();
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(Row(0), c.row0) << c.name;
     EXPECT_EQ(RankTable[1][0], c.row1first) << c.name;
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -96,14 +97,16 @@ TEST_F(UnlockFile, SavesHeaderAndFlagsAsCrLfLines) {
   UnlockFlags[4] = 7;
   SaveUnlocks();
   EXPECT_EQ(data.Read("list/select.lst"), "/1,2,3,4,5,6\r\n1,0,0,0,7,0\r\n");
-  EXPECT_FALSE(data.Exists("list/select.lst.tmp"));
+  EXPECT_FALSE(data.Exists("list/select.lst.tmp." + std::to_string(getpid())));
   for (int& f : UnlockFlags) f = 0;
   LoadUnlocks();
   EXPECT_EQ(UnlockFlags[0], 1);
-  EXPECT_EQ(UnlockFlags[4], 7);
+  EXPECT_EQ(UnlockFlags[4], 0);  // anything but 1 is a locked stage, and is read as one
 }
 
-TEST_F(UnlockFile, OddFilesNeverOverflowAndKeepWhatTheyDoNotHold) {
+// A file that does not read as the list is set aside whole (tests/frontend/test_damaged_saves.cpp); here
+// the saves are the data tree's, so there is no shipped copy and the flags stay as they were.
+TEST_F(UnlockFile, OddFilesNeverOverflowAndDamagedOnesKeepTheFlags) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -112,14 +115,16 @@ TEST_F(UnlockFile, OddFilesNeverOverflowAndKeepWhatTheyDoNotHold) {
   const Case cases[] = {
       {"ends inside the header", "/1,2,3", {5, 5, 5, 5, 5, 5}},
       {"LF line ends", "h\n1,1,0,1,0,1\n", {1, 1, 0, 1, 0, 1}},
-      {"ends after two flags", "h\r\n1,0", {1, 0, 5, 5, 5, 5}},
-      {"long field keeps three characters", "h\n1234,1\n", {123, 1, 5, 5, 5, 5}},
-      {"garbage reads as zero", "h\nyes,,1\r\n", {0, 0, 1, 5, 5, 5}},
+      {"ends after two flags", "h\r\n1,0", {5, 5, 5, 5, 5, 5}},
+      {"long field", "h\n1234,1,1,1,1,1\n", {0, 1, 1, 1, 1, 1}},
+      {"garbage", "h\nyes,,1\r\n", {5, 5, 5, 5, 5, 5}},
   };
   for (const Case& c : cases) {
     for (int& f : UnlockFlags) f = 5;
     data.Write("list/select.lst", c.bytes);
+    testing::internal::CaptureStderr();
     LoadUnlocks();
+    testing::internal::GetCapturedStderr();
     for (int i = 0; i < kSelectStages; ++i) EXPECT_EQ(UnlockFlags[i], c.flags[i]) << c.name << " flag " << i;
   }
 }

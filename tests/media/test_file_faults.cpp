@@ -103,7 +103,7 @@ TEST_F(FileFaults, ARefusedSaveKeepsTheOldFile) {
       if (step == WriteStep::Rename) {
         // Just before the rename the new bytes are complete beside the untouched old file.
         sawRename = true;
-        EXPECT_EQ(ReadTestFile("list/keep.lst.tmp").size(), 100000u);
+        EXPECT_EQ(ReadTestFile("list/keep.lst.tmp." + std::to_string(getpid())).size(), 100000u);
         EXPECT_EQ(ReadTestFile("list/keep.lst").size(), 5u);
       }
       return step == refused ? 1 : 0;
@@ -113,7 +113,7 @@ TEST_F(FileFaults, ARefusedSaveKeepsTheOldFile) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, std::string("polarim: could not save dat/list/keep.lst: ") + c.reason + "\n");
     EXPECT_EQ(ReadTestFile("list/keep.lst"), old);
-    EXPECT_FALSE(fs::exists(TestDataDir() + "/list/keep.lst.tmp"));
+    EXPECT_FALSE(fs::exists(TestDataDir() + "/list/keep.lst.tmp." + std::to_string(getpid())));
     EXPECT_EQ(sawRename, c.step == WriteStep::Rename);
   }
   // With nothing refused the same save replaces the file whole and reports where it wrote.
@@ -138,7 +138,11 @@ TEST_F(FileFaults, AReadOnlyFolderRefusesTheSave) {
   chmod(folder.c_str(), 0755);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadTestFile("locked/settings.cfg"), (std::vector<uint8_t>{'o', 'l', 'd'}));
-  EXPECT_FALSE(fs::exists(folder + "/settings.cfg.tmp"));
+  // The child's temporary file went with its failed save: the folder holds only the old file.
+  int entries = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    entries += entry.path().filename() != "settings.cfg";
+  EXPECT_EQ(entries, 0);
 }
 
 // A child saves two different versions of a file over and over; it is killed at a different moment
@@ -167,6 +171,63 @@ TEST_F(FileFaults, KilledMidSaveLeavesTheOldOrTheNewFile) {
   }
   // Some child finished a save before it was killed, so the test saw replacements, not just the start.
   EXPECT_GT(completedEither, 0);
+}
+
+// Two game processes save the same file at once: each writes its own temporary file, so neither save
+// fails and a reader only ever sees one whole version.
+TEST_F(FileFaults, TwoProcessesSavingAtOnceNeverFailAndNeverShowAPartFile) {
+  const std::string a(20000, 'a'), b(30000, 'b');
+  ASSERT_EQ(WriteDataFile("dat/list/shared.lst", a.data(), a.size()), 0);
+  pid_t children[2];
+  for (int i = 0; i < 2; ++i) {
+    children[i] = fork();
+    ASSERT_GE(children[i], 0);
+    if (children[i] == 0) {
+      const std::string& mine = i == 0 ? a : b;
+      int failed = 0;
+      for (int n = 0; n < 300; ++n)
+        failed += WriteDataFile("dat/list/shared.lst", mine.data(), mine.size()) != 0;
+      _exit(failed == 0 ? 0 : 1);
+    }
+  }
+  int reads = 0, running = 2;
+  while (running > 0) {
+    const std::vector<uint8_t> now = ReadTestFile("list/shared.lst");
+    const std::string text(now.begin(), now.end());
+    ASSERT_TRUE(text == a || text == b) << now.size() << " bytes";
+    ++reads;
+    for (pid_t& child : children) {
+      int status = 0;
+      if (child > 0 && waitpid(child, &status, WNOHANG) == child) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+        child = 0;
+        --running;
+      }
+    }
+  }
+  EXPECT_GT(reads, 0);
+  for (const auto& entry : fs::directory_iterator(TestDataDir() + "/list"))
+    EXPECT_EQ(entry.path().filename().string().find("shared.lst.tmp"), std::string::npos) << entry.path();
+}
+
+// A temporary file left by a process that ended mid-save (or by an older version, under the one name
+// it used) goes at the next save; a running process's own is left to it.
+TEST_F(FileFaults, LeftoverTemporaryFilesGoAtTheNextSave) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string list = TestDataDir() + "/list/";
+  WriteTestFile("list/left.lst.tmp", {'o'});
+  WriteTestFile("list/left.lst.tmp." + std::to_string(ended), {'o'});
+  WriteTestFile("list/left.lst.tmp." + std::to_string(getppid()), {'o'});  // a running process
+  WriteTestFile("list/left.lst.tmpfile", {'o'});                           // not a temporary of ours
+  ASSERT_EQ(WriteDataFile("dat/list/left.lst", "new", 3), 0);
+  EXPECT_FALSE(fs::exists(list + "left.lst.tmp"));
+  EXPECT_FALSE(fs::exists(list + "left.lst.tmp." + std::to_string(ended)));
+  EXPECT_TRUE(fs::exists(list + "left.lst.tmp." + std::to_string(getppid())));
+  EXPECT_TRUE(fs::exists(list + "left.lst.tmpfile"));
+  EXPECT_EQ(ReadTestFile("list/left.lst"), (std::vector<uint8_t>{'n', 'e', 'w'}));
 }
 
 }  // namespace

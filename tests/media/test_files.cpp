@@ -2,6 +2,7 @@
 // replacement of written files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -126,13 +127,14 @@ TEST_F(FileTest, WriteReplacesTheFileWholeAndMakesFolders) {
   EXPECT_EQ(ReadTestFile("new/deeper/file.cfg"), Bytes("abc\r\n"));
   ASSERT_EQ(WriteDataFile("dat/new/deeper/file.cfg", "xy", 2), 0);
   EXPECT_EQ(ReadTestFile("new/deeper/file.cfg"), Bytes("xy"));
-  EXPECT_FALSE(std::filesystem::exists(TestDataDir() + "/new/deeper/file.cfg.tmp"));
+  EXPECT_FALSE(
+      std::filesystem::exists(TestDataDir() + "/new/deeper/file.cfg.tmp." + std::to_string(getpid())));
 }
 
 TEST_F(FileTest, AFailedWriteKeepsTheOldFile) {
   WriteTestFile("keep/old.cfg", Bytes("old contents"));
   // The temporary file cannot be made: a folder stands where it would go.
-  std::filesystem::create_directories(TestDataDir() + "/keep/old.cfg.tmp/x");
+  std::filesystem::create_directories(TestDataDir() + "/keep/old.cfg.tmp." + std::to_string(getpid()) + "/x");
   EXPECT_EQ(WriteDataFile("dat/keep/old.cfg", "new", 3), -1);
   EXPECT_EQ(ReadTestFile("keep/old.cfg"), Bytes("old contents"));
   // A parent that is a file cannot become a folder.

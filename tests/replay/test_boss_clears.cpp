@@ -12,6 +12,7 @@ namespace {
 
 using testing_support::CopyBuiltData;
 using testing_support::ReadSourceFile;
+using testing_support::ReplayHeader;
 using testing_support::RunReplayScript;
 using testing_support::TempDataDir;
 using testing_support::Trace;
@@ -37,7 +38,10 @@ TEST_P(BossClears, ReplayBeatsTheBossAndTheStoryFollows) {
   CopyBuiltData(data);
   const std::string script = ReadSourceFile(c.script);
   ASSERT_FALSE(script.empty()) << c.script;
-  const auto r = RunReplayScript(data, script, c.frames, "--start boss:" + std::to_string(c.stage));
+  // Played from its boss area, as its header says (the build comparison reads the same line).
+  const std::string options = ReplayHeader(script, "options");
+  ASSERT_EQ(options, "--start boss:" + std::to_string(c.stage));
+  const auto r = RunReplayScript(data, script, c.frames, options);
   ASSERT_EQ(r.exitCode, 0);
   const Trace& t = r.trace;
   ASSERT_EQ(t.rows.size(), static_cast<size_t>(c.frames));

@@ -2,6 +2,7 @@
 // start, the data tree left alone; and replays that never touch a player's saves.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,7 +63,7 @@ TEST_F(SaveFolder, TheFirstStartCopiesTheShippedDefaultsAndLaterStartsKeepTheSav
   ASSERT_EQ(WriteDataFile("dat/list/rank.lst", "mine", 4), 0);
   EXPECT_EQ(TempDataDir::ReadPath(fs::path(folder) / "list/rank.lst"), "mine");
   EXPECT_EQ(data.Read("list/rank.lst"), kRanking);
-  EXPECT_FALSE(fs::exists(fs::path(folder) / "list/rank.lst.tmp"));
+  EXPECT_FALSE(fs::exists(fs::path(folder) / ("list/rank.lst.tmp." + std::to_string(getpid()))));
   EXPECT_EQ(ReadGameFile("dat/list/rank.lst"), "mine");
   EXPECT_EQ(ReadGameFile("dat/config/config.cfg"), "settings");
 

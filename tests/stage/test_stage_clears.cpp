@@ -51,8 +51,12 @@ TEST_P(StageClearReplay, ClearsFromTheStageSelectIcingEnemiesAndEarningTime) {
   const StageClear& c = GetParam();
   TempDataDir data("stage-clear");
   CopyBuiltData(data);
-  data.Write("list/select.lst", "/1,2,3,4,5,6\r\n1,1,1,1,1,1\r\n");
-  const auto run = RunReplayScript(data, ReadSourceFile(c.script), c.frames);
+  // Every stage unlocked, as the replay's header says (the build comparison reads the same line).
+  const std::string script = ReadSourceFile(c.script);
+  const std::string unlocked = ReplayHeader(script, "unlocked");
+  ASSERT_EQ(unlocked, "1,1,1,1,1,1");
+  data.Write("list/select.lst", "/1,2,3,4,5,6\r\n" + unlocked + "\r\n");
+  const auto run = RunReplayScript(data, script, c.frames);
   ASSERT_EQ(run.exitCode, 0);
   const Trace& t = run.trace;
   ASSERT_EQ(t.rows.size(), static_cast<size_t>(c.frames));

@@ -82,6 +82,23 @@ inline std::string ShiftInputScript(const std::string& script, long from, long b
   return out;
 }
 
+// The value of a replay's header line "# NAME: VALUE" (the first one), or "" when it has none. The
+// "options" header names the runner options the replay is played with, "unlocked" the unlock flags its
+// data tree starts with; scripts/compare_builds.sh reads the same lines.
+inline std::string ReplayHeader(const std::string& script, const std::string& name) {
+  std::istringstream in(script);
+  std::string line;
+  const std::string prefix = "# " + name + ":";
+  while (std::getline(in, line)) {
+    if (line.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string value = line.substr(prefix.size());
+    value.erase(0, value.find_first_not_of(' '));
+    while (!value.empty() && (value.back() == '\r' || value.back() == ' ')) value.pop_back();
+    return value;
+  }
+  return "";
+}
+
 struct ReplayResult {
   int exitCode;
   Trace trace;

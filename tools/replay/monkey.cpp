@@ -42,6 +42,9 @@ const HoldRule kHoldRules[] = {
     {2, 20},  {2, 20},  {2, 20},   {2, 20},    // PAD9..PAD12
 };
 static_assert(sizeof(kHoldRules) / sizeof(kHoldRules[0]) == 24, "one rule per input name");
+// Escape and the pad's Start button (PAD7, entry 10): the pause.
+constexpr int kEscapeName = 6, kPadStartName = 18;
+constexpr uint32_t kRarePauseFactor = 16;
 
 // The states the dispatcher runs (a step, or the boss pause that the pause overlay runs).
 bool DispatchedState(int s) {
@@ -107,7 +110,10 @@ void CheckPlayer(Checker& c) {
 
 void CheckRun(Checker& c) {
   const StageRunRecord& r = StageRun;
-  c.Range(r.StageIndex, 0, 5, "StageIndex outside 0..5");
+  // After the last boss the stage advance moves the index one past the last stage, where it names the
+  // ending's script; it stays there through the ending and the run reset that follows.
+  const bool ending = GameState == 35 || GameState == 36 || GameState == 37 || GameState == 1;
+  c.Range(r.StageIndex, 0, ending ? 6 : 5, "StageIndex outside 0..5");
   c.Range(r.FrameCount, 0, 1e9, "FrameCount negative");
   c.Range(SceneTimer, 0, 1e9, "SceneTimer negative");
   // Fades may take it outside 0..255 (the tint clamps it); a runaway counter goes much further.
@@ -134,7 +140,13 @@ void CheckStagePlay(Checker& c) {
   }
   const StageRunRecord& r = StageRun;
   if (r.MapWidth > 0 && Player.state != kPlayerDying) {
-    c.Range(Player.x, 0, r.MapWidth, "heroine outside the map's sides");
+    // The sides are kept before the frame's move (outside [40, W] an outward speed is undone), so a walk
+    // into the right side ends the frame up to one step past W; the next frame takes her back. That step
+    // is her own speed and that of what carries her.
+    double carryX = 0, carryY = 0;
+    FindCarry(&carryX, &carryY);
+    const double step = std::fabs(Player.vx) + std::fabs(carryX);
+    c.Range(Player.x, 0, r.MapWidth + step, "heroine outside the map's sides");
   }
   const int bomb = KeyConfig.entry[kBomb];
   const bool held = bomb < 0 || bomb >= kPadEntries || PadCount[bomb] != 0;
@@ -195,8 +207,11 @@ uint32_t Monkey::Next() {
 void Monkey::Input(unsigned char keys[256], int* padBits) {
   std::memset(keys, 0, 256);
   *padBits = 0;
+  const bool playing = GameState == 21 || GameState == 25;
   for (int i = 0; i < kInputNameCount; ++i) {
-    if (heldUntil_[i] < frame_ && static_cast<int>(Next() % 1024) < kHoldRules[i].startsPer1024) {
+    const bool pause = i == kEscapeName || i == kPadStartName;
+    const uint32_t per = rarePause_ && playing && pause ? 1024 * kRarePauseFactor : 1024;
+    if (heldUntil_[i] < frame_ && static_cast<int>(Next() % per) < kHoldRules[i].startsPer1024) {
       // Mostly short holds, now and then one of up to the longest.
       const int longest = Next() % 4 == 0 ? kHoldRules[i].longest : 1 + kHoldRules[i].longest / 8;
       heldUntil_[i] = frame_ + static_cast<long>(Next() % static_cast<uint32_t>(longest));
@@ -213,18 +228,24 @@ void Monkey::Input(unsigned char keys[256], int* padBits) {
 }
 
 void Monkey::KeepPlaying() {
-  if (GameState != 40) return;
-  // As a fresh start would find them after boot loading.
-  GameState = 1;
-  SceneTimer = 0;
-  Brightness = 0;
-  StageRun.FrameCount = 0;
-  ++exits_;
+  if (GameState == 40) {
+    // As a fresh start would find them after boot loading.
+    GameState = 1;
+    SceneTimer = 0;
+    Brightness = 0;
+    StageRun.FrameCount = 0;
+    ++exits_;
+  }
+  if (stay_ && GameState == 1) {
+    SetStartPoint(home_);            // the reset in the next frame goes home
+    if (frame_ > 1) ++homeReturns_;  // not the reset that follows boot loading
+  }
 }
 
 bool Monkey::Check(std::string* broken) {
   ++checks_;
   stageFrames_ += GameState == 21;
+  bossFrames_ += GameState == 25;
   Checker c(broken);
   c.Expect(DispatchedState(GameState), "GameState is no dispatched state", GameState);
   CheckPlayer(c);

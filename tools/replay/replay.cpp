@@ -19,6 +19,10 @@ const char kReplayUsage[] =
     "         [--record FILE]\n"
     "         [--monkey SEED]   (random input from SEED, invariants checked every frame; exit code 3\n"
     "                            when one breaks)\n"
+    "         [--monkey-stay]   (with --monkey: every new run, after a pause exit, a game over or an\n"
+    "                            ending, goes back to --start instead of the splash)\n"
+    "         [--monkey-rare-pause] (with --monkey: the pause pressed a sixteenth as often in stage\n"
+    "                            play and boss fights)\n"
     "  --data DIR          the dat/ tree to read, and to save into (default: the built or installed data,\n"
     "                      saving into a temporary folder removed at the end)\n"
     "  --audio FILE.wav    the mixed sound at the settings' volumes, a frame's share after every frame\n"
@@ -159,6 +163,10 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
       if (!ParseLong(value(), &seed)) return *error = "--monkey takes a whole number", false;
       options->monkey = true;
       options->monkeySeed = static_cast<unsigned>(seed);
+    } else if (!strcmp(arg, "--monkey-stay")) {
+      options->monkeyStay = true;
+    } else if (!strcmp(arg, "--monkey-rare-pause")) {
+      options->monkeyRarePause = true;
     } else if (!strcmp(arg, "--campaign")) {
       options->campaign = true;
     } else if (!hasValue) {
@@ -204,6 +212,10 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
   }
   if (!haveFrames) {
     *error = "--frames N is required";
+    return false;
+  }
+  if ((options->monkeyStay || options->monkeyRarePause) && !options->monkey) {
+    *error = "--monkey-stay and --monkey-rare-pause go with --monkey";
     return false;
   }
   return true;
@@ -260,6 +272,8 @@ int RunReplay(const ReplayOptions& options) {
   Monkey monkey(options.monkeySeed);
   if (options.monkey) {
     run.monkey = &monkey;
+    if (options.monkeyStay) monkey.StayAt(options.start);
+    if (options.monkeyRarePause) monkey.RarePause();
     Monkey::WatchWrites();
   }
   const long residentAtStart = ResidentKilobytes();
@@ -281,9 +295,10 @@ int RunReplay(const ReplayOptions& options) {
   if (run.monkey) {
     fprintf(stderr,
             "polarim-replay: monkey seed %u: %ld frames, %ld invariant checks, %ld frames of stage play, "
-            "%ld exits turned back, resident memory %ld kB at the start and %ld kB at the end\n",
-            options.monkeySeed, LoopFrames(), monkey.checks(), monkey.stageFrames(), monkey.exits(),
-            residentAtStart, ResidentKilobytes());
+            "%ld frames of boss fight, %ld exits turned back, %ld runs sent back to the start, resident "
+            "memory %ld kB at the start and %ld kB at the end\n",
+            options.monkeySeed, LoopFrames(), monkey.checks(), monkey.stageFrames(), monkey.bossFrames(),
+            monkey.exits(), monkey.homeReturns(), residentAtStart, ResidentKilobytes());
     if (run.brokenFrame >= 0) {
       fprintf(stderr, "polarim-replay: monkey seed %u: invariant broken at frame %ld: %s\n",
               options.monkeySeed, run.brokenFrame, run.broken.c_str());

@@ -20,6 +20,8 @@ struct ReplayOptions {
   bool campaign = false;                            // the full route with story and bosses
   bool monkey = false;                              // input made from `monkeySeed`, invariants checked
   unsigned monkeySeed = 0;
+  bool monkeyStay = false;       // every new run goes back to `start`
+  bool monkeyRarePause = false;  // the pause pressed rarely in stage play and boss fights
 };
 
 // The usage text (also printed by --help).
