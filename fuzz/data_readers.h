@@ -2,6 +2,7 @@
 // that replay the inputs the fuzzer ever found failing.
 #pragma once
 
+#include "core/player_settings.h"
 #include "core/stage_run.h"
 #include "enemies/placements.h"
 #include "frontend/options.h"
@@ -34,6 +35,11 @@ inline const DataReader kDataReaders[] = {
     {"ranking", "list/rank.lst", [] { LoadRanking(); }},
     {"unlocks", "list/select.lst", [] { LoadUnlocks(); }},
     {"scripts", "adv/0_1.csv", [] { LoadStory(0, 1); }},
+    {"extras", "settings.ini",
+     [] {
+       ResetPlayerSettings();
+       LoadPlayerSettings();
+     }},
 };
 constexpr int kDataReaderCount = sizeof(kDataReaders) / sizeof(kDataReaders[0]);
-static_assert(kDataReaderCount == 6, "maps, placements, settings, ranking, unlocks, story scripts");
+static_assert(kDataReaderCount == 7, "maps, placements, settings, ranking, unlocks, story scripts, extras");

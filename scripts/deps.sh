@@ -7,7 +7,7 @@ packages=(
   libfontconfig-dev fonts-vlgothic libvorbis-dev libogg-dev libcairo2-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 
 #include "audio/sound.h"
 #include "core/input.h"
+#include "core/player_settings.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
 #include "media/media.h"
@@ -121,6 +122,7 @@ void LoadMusic(const char* name, int number) {
   snprintf(path, sizeof path, "dat/bgm/%s_%d.ogg", name, number);
   BgmHandle = LoadSoundFile(path, 3, -1);
   SetSoundVolume(VolumeForLevel(KeyConfig.musicLevel), BgmHandle);
+  SetSoundMute(BgmHandle, PlayerSettings.musicMuted);
 }
 
 void UpdateMusic() {

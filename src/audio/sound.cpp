@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/input.h"
+#include "core/player_settings.h"
 #include "media/media.h"
 
 int SeHandle[kSoundSlots];
@@ -43,6 +44,12 @@ void LoadSounds() {
     SeHandle[f.slot] = LoadSoundFile(path, 3, -1);
   }
   SetEffectVolume(KeyConfig.soundLevel);
+  ApplySoundMutes();
+}
+
+void ApplySoundMutes() {
+  for (int handle : SeHandle) SetSoundMute(handle, PlayerSettings.effectsMuted);
+  SetSoundMute(BgmHandle, PlayerSettings.musicMuted);
 }
 
 void SetEffectVolume(int level) {

@@ -22,6 +22,8 @@ int VolumeForLevel(int level);
 
 void LoadSounds();
 void SetEffectVolume(int level);
+// Puts the player's music and effect mutes on the loaded sounds (after loading, and when they change).
+void ApplySoundMutes();
 void ClearSoundRequests();
 void RequestSound(int slot, int playType = 1);
 void PlayRequestedSounds();

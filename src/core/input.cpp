@@ -10,6 +10,8 @@ KeyConfigRecord KeyConfig;
 const int kDefaultEntry[kButtonCount] = {0, 1, 2, 3, 4, 6, 5, 10, 7};
 const int kButtonKey[kButtonCount] = {kKeyDown, kKeyLeft, kKeyRight,  kKeyUp,    kKeyZ,
                                       kKeyUp,   kKeyC,    kKeyEscape, kKeyLShift};
+int ButtonKey[kButtonCount] = {kKeyDown, kKeyLeft, kKeyRight,  kKeyUp,    kKeyZ,
+                               kKeyUp,   kKeyC,    kKeyEscape, kKeyLShift};
 
 void UpdateKeyCounts() {
   unsigned char keys[256] = {};
@@ -26,7 +28,9 @@ void UpdatePadCounts() {
   for (Button b : kMergeOrder) {
     const int entry = KeyConfig.entry[b];
     if (entry < 0 || entry >= kPadEntries) continue;
-    const int keyCount = KeyCount[kButtonKey[b]];
+    const int key = ButtonKey[b];
+    if (key < 0 || key > 255) continue;
+    const int keyCount = KeyCount[key];
     if (keyCount > PadCount[entry]) PadCount[entry] = keyCount;
   }
 }

@@ -17,9 +17,11 @@ struct KeyConfigRecord {
 };
 extern KeyConfigRecord KeyConfig;
 
-// Default pad entry and fixed keyboard key of each logical button.
+// Default pad entry and default keyboard key of each logical button.
 extern const int kDefaultEntry[kButtonCount];
 extern const int kButtonKey[kButtonCount];
+// The keyboard key each button listens to: the defaults above unless the player's settings remap them.
+extern int ButtonKey[kButtonCount];
 
 void UpdateKeyCounts();
 void UpdatePadCounts();

@@ -14,6 +14,7 @@
 
 KeyConfigEditRecord KeyConfigEdit;
 int OptionsCursor;
+int OptionsSavedNotice;
 
 namespace {
 
@@ -82,6 +83,8 @@ void CopyLiveToEdit() {
 }
 
 }  // namespace
+
+int OptionsBackgroundImage() { return Background; }
 
 void RestoreDefaultKeys() {
   for (int b = 0; b < kButtonCount; ++b) KeyConfig.entry[b] = kDefaultEntry[b];
@@ -177,6 +180,7 @@ void RunOptions() {
         CopyEditToLive();
         SaveConfig();
         RequestSound(kSeDecide);
+        OptionsSavedNotice = 90;
       }
       break;
     case 5:

@@ -11,3 +11,7 @@ void LoadOptionImages();
 void LoadConfig();
 void SaveConfig();
 void RunOptions();
+// The options screen's background (the settings screen is drawn over it too).
+int OptionsBackgroundImage();
+// Frames the "saved" notice has left to show after the save item was taken.
+extern int OptionsSavedNotice;

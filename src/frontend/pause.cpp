@@ -4,6 +4,7 @@
 #include "audio/sound.h"
 #include "bosses/boss.h"
 #include "core/input.h"
+#include "core/player_settings.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
 #include "media/media.h"
@@ -77,6 +78,18 @@ void PauseMenu(const char* const* items, int* cursor) {
   for (int i = 0; i < n; ++i) {
     const int w = MeasureFormatText(FontSmall, "%s", items[i]);
     DrawFormatText(400 - w / 2, 250 + 30 * i, ColorWhite, FontSmall, "%s", items[i]);
+  }
+}
+
+void PauseOnFocusLoss() {
+  // Taken every frame, so a loss outside play does not pause a later stage.
+  if (!TakeFocusLoss() || !PlayerSettings.pauseOnFocusLoss) return;
+  if (GameState == 21) {
+    CaptureFrame(800, 600);
+    GameState = 41;
+  } else if (GameState == 25 && Player.state != kPlayerDying) {
+    CaptureFrame(1000, 750);
+    GameState = 42;
   }
 }
 

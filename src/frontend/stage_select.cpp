@@ -7,6 +7,7 @@
 
 #include "audio/sound.h"
 #include "core/input.h"
+#include "core/menu_keys.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
 #include "draw/digits.h"
@@ -125,6 +126,10 @@ void RunStageSelect() {
   DrawList();
   if (SelectCursor < kSelectStages && UnlockFlags[SelectCursor] == 1) DrawPreview(PreviewStage);
   MoveCursor();
+  if (BackPressed()) {  // Escape or Backspace: as the return item
+    Leave(6);
+    return;
+  }
   if (SelectCursor < kSelectStages) {
     PreviewStage = SelectCursor;
     if (Pressed(kAttack) && UnlockFlags[SelectCursor] == 1) {

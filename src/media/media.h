@@ -41,6 +41,14 @@ bool MediaIsHeadless();
 // Why MediaInit last failed (empty when it did not).
 const char* MediaError();
 
+// Full screen after start-up (the settings screen); nothing happens without a window.
+void SetFullScreen(bool on);
+bool IsFullScreen();
+// True once after the player switched between full screen and a window with Alt+Enter.
+bool TakeFullScreenSwitch();
+// True once after the window lost the keyboard focus (checked once a frame).
+bool TakeFocusLoss();
+
 // Yes/No question before start-up: 1 yes, 0 no, -1 when no box can be shown.
 int AskYesNo(const char* utf8Text, const char* utf8Caption);
 // Error box, and the same line on stderr (headless or without a display: only on stderr).
@@ -112,7 +120,9 @@ int DeleteSoundHandle(int handle);
 int IsSoundPlaying(int handle);              // 1 playing, 0 not, -1 invalid
 int SetSoundVolume(int volume, int handle);  // 0..255, 0 silent
 int SetSoundLoopPoint(int ms, int handle);   // a loop resumes there (Ogg Vorbis; a WAV loops whole)
-int SoundLengthMillis(int handle);           // -1 invalid
+// A muted handle plays silent at any volume until unmuted; its volume is kept.
+int SetSoundMute(int handle, bool muted);
+int SoundLengthMillis(int handle);  // -1 invalid
 // With a mix capture configured: mixes the next 1/60 s (735 frames) of everything playing, as the mixer
 // would, into the capture file. 0, or -1 when there is no capture.
 int CaptureMixedFrame();

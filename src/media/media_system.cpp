@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "media/media_internal.h"
+#include "media/media_testing.h"
 
 namespace media_detail {
 
@@ -24,6 +25,8 @@ char windowTitle[256] = "";
 SDL_Surface* windowIcon = nullptr;  // kept until the media layer ends
 bool windowed = false;
 bool quitRequested = false;
+bool fullScreenSwitched = false;
+bool focusLost = false;
 int clearR = 0, clearG = 0, clearB = 0;
 
 char startError[512] = "";
@@ -106,10 +109,14 @@ void CloseVideo() {
   video.height = h;
 }
 
+bool WindowIsFullScreen() {
+  return video.window != nullptr && (SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void ToggleFullScreen() {
   if (video.window == nullptr) return;
-  const bool full = (SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(video.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(video.window, WindowIsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  fullScreenSwitched = true;
 }
 
 // Reads the back buffer into `surface` (ARGB8888); restores the caller's draw target.
@@ -232,6 +239,35 @@ int MediaEnd() {
   return 0;
 }
 
+void SetFullScreen(bool on) {
+  windowed = !on;
+  if (video.window != nullptr && WindowIsFullScreen() != on)
+    SDL_SetWindowFullscreen(video.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool IsFullScreen() { return video.window != nullptr ? WindowIsFullScreen() : !windowed; }
+
+bool TakeFullScreenSwitch() {
+  const bool switched = fullScreenSwitched;
+  fullScreenSwitched = false;
+  return switched;
+}
+
+bool TakeFocusLoss() {
+  const bool lost = focusLost;
+  focusLost = false;
+  return lost;
+}
+
+int PushFocusLossEvent() {
+  if (!video.initialised) return -1;
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  event.window.windowID = video.window != nullptr ? SDL_GetWindowID(video.window) : 0;
+  return SDL_PushEvent(&event) == 1 ? 0 : -1;
+}
+
 bool MediaIsHeadless() { return config.video == VideoSource::Headless; }
 
 const char* MediaError() { return startError; }
@@ -268,6 +304,9 @@ int PumpMessages() {
     switch (event.type) {
       case SDL_QUIT:
         quitRequested = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost = true;
         break;
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&

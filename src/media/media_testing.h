@@ -30,3 +30,6 @@ int PadMappingCount();
 
 // Pictures kept decoded after their last image was deleted, waiting for a reload of the same file.
 int ParkedPictureCount();
+
+// The window losing the keyboard focus, as the window system reports it (read by the next PumpMessages).
+int PushFocusLossEvent();

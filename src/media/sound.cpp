@@ -19,6 +19,8 @@ struct SoundSlot {
   Mix_Chunk* chunk = nullptr;
   MusicStream* stream = nullptr;
   int volume128 = MIX_MAX_VOLUME;
+  bool muted = false;
+  int Heard() const { return muted ? 0 : volume128; }
 };
 
 SoundSlot sounds[kMaxSounds];
@@ -169,7 +171,7 @@ int PlaySoundHandle(int handle, int type, int fromStart) {
   }
   const int channel = ChannelOf(handle);
   if (fromStart == 0 && Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == slot->chunk) return 0;
-  Mix_VolumeChunk(slot->chunk, slot->volume128);
+  Mix_VolumeChunk(slot->chunk, slot->Heard());
   return Mix_PlayChannel(channel, slot->chunk, loop ? -1 : 0) >= 0 ? 0 : -1;
 }
 
@@ -212,9 +214,20 @@ int SetSoundVolume(int volume, int handle) {
   if (slot == nullptr) return -1;
   slot->volume128 = SDL_clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
   if (slot->stream != nullptr)
-    SetMusicStreamVolume(slot->stream, slot->volume128);
+    SetMusicStreamVolume(slot->stream, slot->Heard());
   else
-    Mix_VolumeChunk(slot->chunk, slot->volume128);
+    Mix_VolumeChunk(slot->chunk, slot->Heard());
+  return 0;
+}
+
+int SetSoundMute(int handle, bool muted) {
+  SoundSlot* slot = FindSound(handle);
+  if (slot == nullptr) return -1;
+  slot->muted = muted;
+  if (slot->stream != nullptr)
+    SetMusicStreamVolume(slot->stream, slot->Heard());
+  else
+    Mix_VolumeChunk(slot->chunk, slot->Heard());
   return 0;
 }
 
@@ -265,7 +278,7 @@ int CaptureMixedFrame() {
         }
         voice.position = 0;
       }
-      mix[i] += samples[voice.position / 2] * slot.volume128 / MIX_MAX_VOLUME;
+      mix[i] += samples[voice.position / 2] * slot.Heard() / MIX_MAX_VOLUME;
       voice.position += 2;
     }
     if (voice.playing && !voice.loop && voice.position / 2 >= count) voice.playing = false;

@@ -15,7 +15,29 @@ const char kUsage[] =
     "  --campaign          the whole journey: story scenes and a boss after every stage\n";
 const char kTail[] =
     "  --help              this text\n"
-    "  --version           the game's version\n";
+    "  --version           the game's version\n"
+    "\n"
+    "Controls (keyboard keys can be changed: options screen, Tab, settings):\n"
+    "  arrow keys          walk, menu cursor         joypad: d-pad or left stick\n"
+    "  Up arrow            jump and flap             joypad: X (button 3)\n"
+    "  Z                   ice beam, confirm, skip   joypad: A (button 1)\n"
+    "  C                   fast-forward story text   joypad: B (button 2)\n"
+    "  Escape              pause                     joypad: Start (button 7)\n"
+    "  Left Shift          hold the camera           joypad: Y (button 4)\n"
+    "  Enter, Space        confirm in menus\n"
+    "  Escape, Backspace   back out of options, stage select and settings\n"
+    "  Alt+Enter           full screen on/off (kept for the next start)\n"
+    "\n"
+    "Saves: $XDG_DATA_HOME/polarim/ (~/.local/share/polarim/ when XDG_DATA_HOME is unset):\n"
+    "  config/config.cfg (options screen), settings.ini (settings screen, start-up answer),\n"
+    "  list/rank.lst (rankings), list/select.lst (unlocked stages), gamecontrollerdb.txt (pad mappings).\n"
+    "\n"
+    "Environment:\n"
+    "  XDG_DATA_HOME             where the save folder is made\n"
+    "  SDL_GAMECONTROLLERCONFIG  extra joypad mappings\n"
+    "  SDL_VIDEODRIVER           the video driver (\"dummy\" runs without a display)\n"
+    "  SDL_AUDIODRIVER           the audio driver\n"
+    "  SDL_RENDER_DRIVER         the renderer (\"software\" avoids the GPU)\n";
 
 }  // namespace
 

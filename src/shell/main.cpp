@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/player_settings.h"
 #include "core/scene.h"
 #include "media/media.h"
 #include "shell/command_line.h"
@@ -10,6 +11,7 @@
 #include "shell/main_loop.h"
 #include "shell/save_folder.h"
 #include "shell/start_point.h"
+#include "shell/start_screen.h"
 
 namespace {
 
@@ -45,17 +47,8 @@ int main(int argc, char** argv) {
   ChooseSaveFolder(&config);
   ConfigureMedia(config);
   CopySaveDefaults();
-  switch (options.screen) {
-    case GameOptions::kWindow:
-      ChangeWindowMode(1);
-      break;
-    case GameOptions::kFullScreen:
-      break;
-    case GameOptions::kAsk:
-      // Where no box can be shown (-1), play in a window.
-      if (AskYesNo("フルスクリーンモードで起動しますか?", "スクリーン設定") != 1) ChangeWindowMode(1);
-      break;
-  }
+  LoadPlayerSettings();
+  if (StartsWindowed(options.screen, AskFullScreen)) ChangeWindowMode(1);
   if (StartGameScreen() == -1) {
     ShowMessageBox((std::string("The game could not start: ") + MediaError()).c_str(), kCaption);
     return 1;

@@ -2,13 +2,22 @@
 #include "shell/main_loop.h"
 
 #include "core/input.h"
+#include "core/menu_keys.h"
+#include "core/player_settings.h"
 #include "media/media.h"
 #include "shell/frame_pacer.h"
 #include "shell/scene.h"
 
 namespace {
 long FramesRun;
+
+// Alt+Enter is the player's answer to the start-up question too: kept for the next start.
+void KeepScreenSwitch() {
+  if (!TakeFullScreenSwitch()) return;
+  PlayerSettings.fullScreen = IsFullScreen() ? 1 : 0;
+  SavePlayerSettings();
 }
+}  // namespace
 
 long LoopFrames() { return FramesRun; }
 
@@ -28,6 +37,8 @@ int RunMainLoop(const MainLoopHooks& hooks) {
     if (PumpMessages() != 0 || ClearScreen() != 0) break;
     UpdateKeyCounts();
     UpdatePadCounts();
+    UpdateMenuKeys();
+    KeepScreenSwitch();
     RunScene();
     FramesRun = frame + 1;
     if (hooks.afterScene) hooks.afterScene(hooks.user, frame);

@@ -14,6 +14,7 @@
 #include "frontend/pause.h"
 #include "frontend/ranking.h"
 #include "frontend/save_notice.h"
+#include "frontend/settings_screen.h"
 #include "frontend/stage_select.h"
 #include "frontend/title.h"
 #include "media/media.h"
@@ -71,7 +72,10 @@ const SceneRow kScenes[] = {
       RunTitle();
     }},
     /* 7 */ {nullptr},
-    /* 8 */ {RunOptions},
+    /* 8 */ {[] {
+      RunOptions();
+      RunOptionsExtras();
+    }},
     /* 9 */ {RunStageSelect},
     /* 10 */ {nullptr},
     /* 11 */ {nullptr},
@@ -131,18 +135,20 @@ const SceneRow kScenes[] = {
     /* 41 */ {DrawPauseCapture},
     /* 42 */ {DrawPauseCapture},  // the boss pause shows the frozen fight behind its menu too
     /* 43 */ {RunGallery},
+    /* 44 */ {RunSettingsScreen},
 };
-static_assert(sizeof(kScenes) / sizeof(kScenes[0]) == 44, "one row per scene state 0..43");
+static_assert(sizeof(kScenes) / sizeof(kScenes[0]) == 45, "one row per scene state 0..44");
 
 }  // namespace
 
 void RunScene() {
   ClearSoundRequests();
-  if (GameState >= 0 && GameState < 44 && kScenes[GameState].step) kScenes[GameState].step();
+  if (GameState >= 0 && GameState < 45 && kScenes[GameState].step) kScenes[GameState].step();
   if (ExitRequested) return;  // the exit countdown ended the game: no tail
   PlayRequestedSounds();
   UpdateMusic();
   UpdatePause();
+  PauseOnFocusLoss();
   DrawSaveNotice();  // over everything, after the pause has taken its capture
 }
 

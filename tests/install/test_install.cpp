@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "shell/run_program.h"
 #include "support/headless.h"
@@ -43,6 +44,19 @@ std::string StageTrace(const std::string& runner, const fs::path& trace) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out.find("readError"), std::string::npos) << run.out;
   return TempDataDir::ReadPath(trace);
+}
+
+// Packs the build's Debian package into `work`; its path, or an empty path (with a failure) when cpack
+// failed.
+fs::path BuildPackage(const TempDataDir& work) {
+  const ProgramRun pack = RunProgram("cd " + Quoted(kBuild) + " && " + Quoted(POLARIM_CPACK_COMMAND) +
+                                         " -G DEB -B " + Quoted(work.path().string()),
+                                     600);
+  EXPECT_EQ(pack.exitCode, 0) << pack.out << pack.err;
+  for (const auto& entry : fs::directory_iterator(work.path()))
+    if (entry.path().extension() == ".deb") return entry.path();
+  ADD_FAILURE() << "no package made: " << pack.out;
+  return {};
 }
 
 TEST(Install, TheDesktopEntryAndMetainfoPassTheirCheckers) {
@@ -86,14 +100,8 @@ TEST(Install, EveryPartGoesWhereDesktopsAndTheGameLookForIt) {
 TEST(Package, TheDebianPackageDependsOnItsLibrariesAndPlaysFromWhereverItIsUnpacked) {
   if (!fs::exists(kBuild + "/icons")) GTEST_SKIP() << "built without the generated art";
   TempDataDir work("package");
-  const ProgramRun pack = RunProgram("cd " + Quoted(kBuild) + " && " + Quoted(POLARIM_CPACK_COMMAND) +
-                                         " -G DEB -B " + Quoted(work.path().string()),
-                                     600);
-  ASSERT_EQ(pack.exitCode, 0) << pack.out << pack.err;
-  fs::path deb;
-  for (const auto& entry : fs::directory_iterator(work.path()))
-    if (entry.path().extension() == ".deb") deb = entry.path();
-  ASSERT_FALSE(deb.empty()) << pack.out;
+  const fs::path deb = BuildPackage(work);
+  ASSERT_FALSE(deb.empty());
 
   const ProgramRun depends = RunProgram("dpkg-deb -f " + Quoted(deb.string()) + " Depends");
   for (const char* library :
@@ -105,8 +113,57 @@ TEST(Package, TheDebianPackageDependsOnItsLibrariesAndPlaysFromWhereverItIsUnpac
   const ProgramRun unpack = RunProgram("dpkg -x " + Quoted(deb.string()) + " " + Quoted(root.string()));
   ASSERT_EQ(unpack.exitCode, 0) << unpack.err;
   EXPECT_TRUE(fs::is_regular_file(root / "usr" / kDesktop));
-  EXPECT_EQ(StageTrace((root / "usr/bin/polarim-replay").string(), work.path() / "unpacked.tsv"),
+  EXPECT_EQ(StageTrace((root / "usr/games/polarim-replay").string(), work.path() / "unpacked.tsv"),
             StageTrace(kBuild + "/polarim-replay", work.path() / "built.tsv"));
+}
+
+TEST(Package, LintianFindsNoErrorAndTheGamesLiveInUsrGames) {
+  if (!fs::exists(kBuild + "/icons")) GTEST_SKIP() << "built without the generated art";
+  if (RunProgram("command -v lintian").exitCode != 0) GTEST_SKIP() << "lintian is not installed";
+  TempDataDir work("lintian");
+  const fs::path deb = BuildPackage(work);
+  ASSERT_FALSE(deb.empty());
+
+  const ProgramRun contents = RunProgram("dpkg-deb -c " + Quoted(deb.string()));
+  for (const char* file :
+       {"./usr/games/polarim", "./usr/games/polarim-replay", "./usr/share/man/man6/polarim.6.gz",
+        "./usr/share/doc/polarim/copyright", "./usr/share/doc/polarim/changelog.gz"})
+    EXPECT_NE(contents.out.find(file), std::string::npos) << file;
+  EXPECT_EQ(contents.out.find("./usr/bin/"), std::string::npos);
+  const ProgramRun entry = RunProgram("dpkg-deb --fsys-tarfile " + Quoted(deb.string()) +
+                                      " | tar -xO ./usr/share/applications/org.polarim.Polarim.desktop");
+  EXPECT_NE(entry.out.find("\nExec=/usr/games/polarim\n"), std::string::npos) << entry.out;
+  const ProgramRun maintainer = RunProgram("dpkg-deb -f " + Quoted(deb.string()) + " Maintainer");
+  EXPECT_EQ(maintainer.out.find("localhost"), std::string::npos) << maintainer.out;
+
+  // Errors fail; warnings and the rest are printed for whoever reads the log.
+  const ProgramRun lintian = RunProgram("lintian --fail-on error " + Quoted(deb.string()), 600);
+  EXPECT_EQ(lintian.exitCode, 0) << lintian.out << lintian.err;
+  std::printf("%s", lintian.out.c_str());
+}
+
+TEST(Install, UninstallRemovesWhatTheInstallPutInPlace) {
+  if (!fs::exists(kBuild + "/icons")) GTEST_SKIP() << "built without the generated art";
+  TempDataDir prefix("uninstall");
+  // A list of its own, so the build's list (and a real install it names) is left alone.
+  const std::string list = prefix.path().string() + ".installed.txt";
+  const ProgramRun install =
+      RunProgram("POLARIM_INSTALLED_LIST=" + Quoted(list) + " " + Quoted(POLARIM_CMAKE_COMMAND) +
+                 " --install " + Quoted(kBuild) + " --prefix " + Quoted(prefix.path().string()));
+  ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
+  ASSERT_TRUE(fs::is_regular_file(prefix.path() / "bin/polarim"));
+  ASSERT_NE(TempDataDir::ReadPath(list).find(prefix.path().string() + "/bin/polarim\n"), std::string::npos);
+  prefix.Write("share/polarim/config/config.cfg", "a save beside the data stays");
+  const ProgramRun uninstall = RunProgram(Quoted(POLARIM_CMAKE_COMMAND) + " -DLIST=" + Quoted(list) + " -P " +
+                                          Quoted(kSource + "/packaging/uninstall.cmake"));
+  EXPECT_EQ(uninstall.exitCode, 0) << uninstall.out << uninstall.err;
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix.path()))
+    if (entry.is_regular_file()) left.push_back(fs::relative(entry.path(), prefix.path()).string());
+  EXPECT_EQ(left, std::vector<std::string>{"share/polarim/config/config.cfg"});
+  EXPECT_FALSE(fs::exists(prefix.path() / "share/polarim/dat"));
+  EXPECT_FALSE(fs::exists(prefix.path() / "share/doc/polarim"));
+  EXPECT_FALSE(fs::exists(list));
 }
 
 }  // namespace

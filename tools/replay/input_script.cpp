@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/key_names.h"
 #include "media/media.h"
 
 const InputName kInputNames[] = {
@@ -16,6 +17,17 @@ const InputName kInputNames[] = {
     {"PAD9", -1, 12},    {"PAD10", -1, 13},      {"PAD11", -1, 14},       {"PAD12", -1, 15},
 };
 const int kInputNameCount = sizeof(kInputNames) / sizeof(kInputNames[0]);
+const InputName kMoreKeyNames[] = {
+    {"RETURN", 28, -1},    {"KP_ENTER", 156, -1}, {"SPACE", 57, -1},
+    {"BACKSPACE", 14, -1}, {"TAB", 15, -1},       {"LALT", 56, -1},
+};
+const int kMoreKeyNameCount = sizeof(kMoreKeyNames) / sizeof(kMoreKeyNames[0]);
+
+bool InputScript::FocusLostAt(long frame) const {
+  for (const HeldRange& r : ranges)
+    if (r.focusLoss && r.from == frame) return true;
+  return false;
+}
 
 void InputScript::Held(long frame, unsigned char keys[256], int* padBits) const {
   for (int i = 0; i < 256; ++i) keys[i] = 0;
@@ -63,6 +75,19 @@ bool ParseLine(const std::string& line, HeldRange* range, bool* blank) {
       if (name != kInputNames[i].name) continue;
       if (kInputNames[i].key >= 0) range->keys.push_back(kInputNames[i].key);
       if (kInputNames[i].padBit >= 0) range->padBits |= 1 << kInputNames[i].padBit;
+      known = true;
+    }
+    for (int i = 0; i < kMoreKeyNameCount && !known; ++i) {
+      if (name != kMoreKeyNames[i].name) continue;
+      range->keys.push_back(kMoreKeyNames[i].key);
+      known = true;
+    }
+    if (!known && name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+      range->keys.push_back(KeyCodeOfName(name.c_str()));
+      known = true;
+    }
+    if (!known && name == "FOCUS_OUT") {
+      range->focusLoss = true;
       known = true;
     }
     if (!known) return false;

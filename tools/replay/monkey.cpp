@@ -48,8 +48,8 @@ constexpr uint32_t kRarePauseFactor = 16;
 
 // The states the dispatcher runs (a step, or the boss pause that the pause overlay runs).
 bool DispatchedState(int s) {
-  static const int kStates[] = {0,  1,  4,  6,  8,  9,  12, 13, 14, 15, 16, 17, 19, 20,
-                                21, 22, 24, 25, 28, 30, 35, 36, 37, 39, 40, 41, 42, 43};
+  static const int kStates[] = {0,  1,  4,  6,  8,  9,  12, 13, 14, 15, 16, 17, 19, 20, 21,
+                                22, 24, 25, 28, 30, 35, 36, 37, 39, 40, 41, 42, 43, 44};
   for (int k : kStates) {
     if (k == s) return true;
   }

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/player_settings.h"
 #include "core/scene.h"
 #include "media/media.h"
+#include "media/media_testing.h"
 #include "replay/input_script.h"
 #include "replay/monkey.h"
 #include "shell/main_loop.h"
@@ -84,6 +86,7 @@ bool BeforeFrame(void* user, long frame) {
     int bits = 0;
     run->script.Held(frame, keys, &bits);
     SetScriptedInput(keys, bits, run->scriptPadCount);
+    if (run->script.FocusLostAt(frame)) PushFocusLossEvent();
   }
   return true;
 }
@@ -254,7 +257,8 @@ int RunReplay(const ReplayOptions& options) {
     config.saveDir = saves.path().c_str();
   }
   ConfigureMedia(config);
-  CopySaveDefaults();  // nothing to do when the saves are the data tree's
+  CopySaveDefaults();    // nothing to do when the saves are the data tree's
+  LoadPlayerSettings();  // none in a fresh temporary save folder: the defaults
   if (window) ChangeWindowMode(1);
 
   if (!options.tracePath.empty()) {
