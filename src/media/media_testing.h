@@ -30,3 +30,12 @@ int PadMappingCount();
 
 // Pictures kept decoded after their last image was deleted, waiting for a reload of the same file.
 int ParkedPictureCount();
+// True for the OpenGL renderer names of rasterisers that draw in software (Mesa's llvmpipe and others).
+bool SoftwareRasteriserName(const char* glRenderer);
+
+// The software renderer's shortcuts (turned and smoothly scaled sprites from the sprite cache, tinted
+// opaque pictures copied and darkened by a fill) on or off, to compare their pictures with the
+// renderer's own; on by default.
+void SetDrawShortcuts(bool on);
+// Draws the sprite cache has served from its atlas since the media layer started.
+long SpriteCacheHits();
