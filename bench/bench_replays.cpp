@@ -10,8 +10,10 @@
 // Times are the main thread's processor time, so the mixer's thread and other programs on a busy machine
 // do not count.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <time.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/input.h"
@@ -99,6 +101,21 @@ bool BeforeFrame(void* user, long frame) {
   return true;
 }
 
+// The clears enter their times in the ranking and unlock stages: those files go to a folder of their
+// own, removed at the end, never into the built data.
+const std::string& SaveFolder() {
+  static const std::string& dir = *new std::string([] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "polarim-bench-saves-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return std::string();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(SaveFolder(), ignored);
+    });
+    return pattern;
+  }());
+  return dir;
+}
+
 void BM_ReplayFrames(benchmark::State& state) {
   const ClearReplay& c = kReplays[state.range(0)];
   Run r;
@@ -109,15 +126,23 @@ void BM_ReplayFrames(benchmark::State& state) {
     return;
   }
   const std::string data = std::string(POLARIM_BINARY_DIR) + "/dat";
+  if (SaveFolder().empty()) {
+    state.SkipWithError("no folder for the saves");
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
     r = Run{r.script, c.frames};
+    std::error_code ignored;  // every replay starts from the shipped saves, as the replay runner does
+    std::filesystem::remove_all(SaveFolder(), ignored);
+    std::filesystem::create_directories(SaveFolder(), ignored);
     MediaConfig config;
     config.video = VideoSource::Headless;
     config.clock = ClockSource::Virtual;
     config.input = InputSource::Scripted;
     config.seedFromClock = false;
     config.dataDir = data.c_str();
+    config.saveDir = SaveFolder().c_str();
     ConfigureMedia(config);
     GameState = 0;
     SceneTimer = 0;
