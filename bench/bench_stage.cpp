@@ -85,6 +85,25 @@ void BM_LoadStageOneMap(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadStageOneMap)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// The clear sequence over the stage just cleared: the pools' update, the dimmed stage and the ranking,
+// one frame of the dispatcher each, averaged over the sequence's 700 frames (its first frame, which
+// enters the time in the ranking and saves it, is left out so that the built data stays as it is).
+void BM_ClearSequenceFrame(benchmark::State& state) {
+  Prepare();
+  StartPlaying();
+  for (auto _ : state) {
+    if (GameState != 22 || SceneTimer >= 699) {
+      GameState = 22;
+      SceneTimer = 1;
+      SetDrawTint(127, 127, 127);
+    }
+    ClearScreen();
+    RunScene();
+  }
+  ShareOfFrame(state);
+}
+BENCHMARK(BM_ClearSequenceFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 // The recorded clears, with the replay frame in which each stage's play begins (the replays start from
 // the title, so their frames count from there).
 struct StageClearRun {

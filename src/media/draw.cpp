@@ -40,8 +40,9 @@ int Channel(int value, int tint) {
 
 SDL_RendererFlip Flip(int mirror) { return mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE; }
 
-// Sets the texture's states from the layer's, touching only those that changed since its last draw.
-void SetTextureStates(TextureSlot& slot, SDL_BlendMode blend, int alpha, int r, int g, int b) {
+}  // namespace
+
+void SetTextureStates(TextureSlot& slot, SDL_BlendMode blend, int alpha, int r, int g, int b, int filter) {
   if (slot.blend != blend) {
     SDL_SetTextureBlendMode(slot.texture, blend);
     slot.blend = blend;
@@ -56,10 +57,79 @@ void SetTextureStates(TextureSlot& slot, SDL_BlendMode blend, int alpha, int r, 
     slot.g = g;
     slot.b = b;
   }
-  if (slot.scale != filterMode) {
-    SDL_SetTextureScaleMode(slot.texture, filterMode != 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    slot.scale = filterMode;
+  if (slot.scale != filter) {
+    SDL_SetTextureScaleMode(slot.texture, filter != 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    slot.scale = filter;
   }
+}
+
+namespace {
+
+SpriteStates StatesFor(const TextureSlot& slot, int trans) {
+  return SpriteStates{SdlBlend(trans, slot.opaque), SdlAlpha(), Channel(255, tintR), Channel(255, tintG),
+                      Channel(255, tintB)};
+}
+
+// True when nothing of a sprite turned about (cx, cy) can reach the draw target.
+bool OutsideTarget(float cx, float cy, float w, float h) {
+  int tw = video.width, th = video.height;
+  if (video.drawTarget != nullptr) SDL_QueryTexture(video.drawTarget, nullptr, nullptr, &tw, &th);
+  const float reach = std::hypot(w, h) / 2 + 2;
+  return cx + reach < 0 || cy + reach < 0 || cx - reach > static_cast<float>(tw) ||
+         cy - reach > static_cast<float>(th);
+}
+
+bool SoftwareRenderer() {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(video.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// A tinted opaque picture (a fading or dimmed background) onto the back buffer: copied as it is and
+// darkened by one multiplying fill, which gives the software renderer's tinted copy pixel for pixel at
+// a fraction of the cost of its generic tinting blitter.
+bool DrawDarkenedCopy(TextureSlot& slot, const SDL_Rect& source, const SDL_Rect& dest, int trans) {
+  if (!drawShortcuts || video.drawTarget != video.backBuffer || !slot.opaque || blendMode == kBlendMul)
+    return false;
+  if (tintR == 255 && tintG == 255 && tintB == 255) return false;
+  const SpriteStates s = StatesFor(slot, trans);
+  if (s.blend != SDL_BLENDMODE_NONE || s.alpha != 255 || !SoftwareRenderer()) return false;
+  SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, filterMode);
+  if (SDL_RenderCopy(video.renderer, slot.texture, &source, &dest) != 0) return false;
+  SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_MOD);
+  SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(s.r), static_cast<Uint8>(s.g),
+                         static_cast<Uint8>(s.b), 255);
+  SDL_RenderFillRect(video.renderer, &dest);
+  return true;
+}
+
+// A big picture with transparent parts, blended: only its runs of tiles that show anything are copied,
+// since a fully transparent pixel leaves the screen as it is under these blend modes. `x` and `y` are
+// where the renderer puts the picture's corner.
+bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL_BlendMode blend) {
+  if (!drawShortcuts || slot.shownTiles.empty()) return false;
+  if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_MUL) return false;
+  const int columns = (slot.w + kShownTile - 1) / kShownTile;
+  const int right = source.x + source.w, bottom = source.y + source.h;
+  for (int top = source.y; top < bottom;) {
+    const int rowEnd = SDL_min((top / kShownTile + 1) * kShownTile, bottom);
+    const uint8_t* tiles = &slot.shownTiles[static_cast<size_t>(top / kShownTile) * columns];
+    for (int left = source.x; left < right;) {
+      const int tile = left / kShownTile;
+      if (tiles[tile] == 0) {
+        left = (tile + 1) * kShownTile;
+        continue;
+      }
+      int end = tile + 1;
+      while (end * kShownTile < right && tiles[end] != 0) ++end;
+      const int runEnd = SDL_min(end * kShownTile, right);
+      const SDL_Rect part{left, top, runEnd - left, rowEnd - top};
+      const SDL_Rect dest{x + left - source.x, y + top - source.y, part.w, part.h};
+      SDL_RenderCopy(video.renderer, slot.texture, &part, &dest);
+      left = runEnd;
+    }
+    top = rowEnd;
+  }
+  return true;
 }
 
 bool Begin(int handle, int trans, ImageView* view) {
@@ -70,24 +140,33 @@ bool Begin(int handle, int trans, ImageView* view) {
 
 int DrawRotated(float cx, float cy, double scale, double angle, int handle, int trans, int mirror) {
   ImageView view;
-  if (!Begin(handle, trans, &view)) return -1;
+  if (!video.initialised || !FindImage(handle, &view)) return -1;
+  TextureSlot& slot = *view.slot;
   const float w = static_cast<float>(view.rect.w * scale);
   const float h = static_cast<float>(view.rect.h * scale);
+  if (OutsideTarget(cx, cy, w, h)) return 0;
   const SDL_FRect dest{cx - w / 2, cy - h / 2, w, h};
-  // Unturned and unflipped is a plain copy: the software renderer's turning path makes a scratch
-  // image on every call.
-  const int result = angle == 0.0 && mirror == 0
-                         ? SDL_RenderCopyF(video.renderer, view.slot->texture, &view.rect, &dest)
-                         : SDL_RenderCopyExF(video.renderer, view.slot->texture, &view.rect, &dest,
-                                             angle * kDegreesPerRadian, nullptr, Flip(mirror));
+  const double degrees = angle * kDegreesPerRadian;
+  // Unturned and unflipped is a plain copy, unless it is stretched smoothly: the software renderer's
+  // turning and smooth stretching make scratch pictures on every call, which the cache spares.
+  const bool turned = angle != 0.0 || mirror != 0;
+  const bool smooth =
+      filterMode != 0 && (static_cast<int>(w) != view.rect.w || static_cast<int>(h) != view.rect.h);
+  if ((turned || smooth) &&
+      DrawCachedSprite(slot, view.rect, dest, degrees, mirror, turned, filterMode, StatesFor(slot, trans)))
+    return 0;
+  PrepareTexture(slot, trans);
+  const int result = turned ? SDL_RenderCopyExF(video.renderer, slot.texture, &view.rect, &dest, degrees,
+                                                nullptr, Flip(mirror))
+                            : SDL_RenderCopyF(video.renderer, slot.texture, &view.rect, &dest);
   return result == 0 ? 0 : -1;
 }
 
 }  // namespace
 
 void PrepareTexture(TextureSlot& slot, int trans) {
-  SetTextureStates(slot, SdlBlend(trans, slot.opaque), SdlAlpha(), Channel(255, tintR), Channel(255, tintG),
-                   Channel(255, tintB));
+  const SpriteStates s = StatesFor(slot, trans);
+  SetTextureStates(slot, s.blend, s.alpha, s.r, s.g, s.b, filterMode);
 }
 
 void PrepareDrawColour(int r, int g, int b) {
@@ -140,14 +219,21 @@ int SetFilterMode(int mode) {
 
 int DrawImage(int x, int y, int handle, int trans) {
   ImageView view;
-  if (!Begin(handle, trans, &view)) return -1;
+  if (!video.initialised || !FindImage(handle, &view)) return -1;
   const SDL_Rect dest{x, y, view.rect.w, view.rect.h};
+  if (DrawDarkenedCopy(*view.slot, view.rect, dest, trans)) return 0;
+  PrepareTexture(*view.slot, trans);
+  if (DrawShownTiles(*view.slot, view.rect, x, y, view.slot->blend)) return 0;
   return SDL_RenderCopy(video.renderer, view.slot->texture, &view.rect, &dest) == 0 ? 0 : -1;
 }
 
 int DrawImageF(float x, float y, int handle, int trans) {
   ImageView view;
   if (!Begin(handle, trans, &view)) return -1;
+  // The renderer truncates the corner; whole tiles after it land where they would have.
+  if (x >= 0 && y >= 0 &&
+      DrawShownTiles(*view.slot, view.rect, static_cast<int>(x), static_cast<int>(y), view.slot->blend))
+    return 0;
   const SDL_FRect dest{x, y, static_cast<float>(view.rect.w), static_cast<float>(view.rect.h)};
   return SDL_RenderCopyF(video.renderer, view.slot->texture, &view.rect, &dest) == 0 ? 0 : -1;
 }
@@ -185,7 +271,7 @@ int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, f
   if (!video.initialised || !FindImage(handle, &view)) return -1;
   // Corners clockwise from the top-left; tint and opacity ride on the vertex colours.
   TextureSlot& slot = *view.slot;
-  SetTextureStates(slot, SdlBlend(trans), 255, 255, 255, 255);
+  SetTextureStates(slot, SdlBlend(trans), 255, 255, 255, 255, filterMode);
   const float u0 = static_cast<float>(view.rect.x) / slot.w, v0 = static_cast<float>(view.rect.y) / slot.h;
   const float u1 = static_cast<float>(view.rect.x + view.rect.w) / slot.w;
   const float v1 = static_cast<float>(view.rect.y + view.rect.h) / slot.h;

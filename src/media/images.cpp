@@ -26,6 +26,7 @@ constexpr long long kParkedPixelBudget = 12LL * 1024 * 1024;
 
 long long parkedPixels = 0;
 uint64_t parkClock = 0;
+uint32_t textureSerial = 0;
 
 void DestroyTexture(int index) {
   TextureSlot& slot = textures[index];
@@ -107,6 +108,7 @@ int AddTexture(SDL_Texture* texture, int w, int h, bool target) {
   textures[index].w = w;
   textures[index].h = h;
   textures[index].target = target;
+  textures[index].serial = ++textureSerial;
   return index;
 }
 
@@ -135,6 +137,23 @@ bool ClearTransparentColour(SDL_Surface* surface) {
   return opaque;
 }
 
+// Marks the tiles of a big picture in which some pixel is not fully transparent; a blended draw skips
+// the others, which would leave the screen as it is.
+std::vector<uint8_t> ShownTiles(const SDL_Surface* surface) {
+  if (surface->w * surface->h < 256 * 256) return {};
+  const int columns = (surface->w + kShownTile - 1) / kShownTile;
+  const int rows = (surface->h + kShownTile - 1) / kShownTile;
+  std::vector<uint8_t> tiles(static_cast<size_t>(columns) * rows, 0);
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    uint8_t* tileRow = &tiles[static_cast<size_t>(y / kShownTile) * columns];
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] >> 24) != 0) tileRow[x / kShownTile] = 1;
+  }
+  return tiles;
+}
+
 // Decodes a game file whatever its name ends in; the texture index or -1.
 int LoadTexture(const char* path) {
   if (!video.initialised) return -1;
@@ -151,6 +170,7 @@ int LoadTexture(const char* path) {
   SDL_FreeSurface(surface);
   if (converted == nullptr) return -1;
   const bool opaque = ClearTransparentColour(converted);
+  std::vector<uint8_t> tiles = opaque ? std::vector<uint8_t>{} : ShownTiles(converted);
   if (opaque) {
     // An opaque picture in the back buffer's own format is copied without converting each pixel.
     SDL_Surface* plain = SDL_ConvertSurfaceFormat(converted, SDL_PIXELFORMAT_RGB888, 0);
@@ -166,6 +186,7 @@ int LoadTexture(const char* path) {
   const int index = AddTexture(texture, w, h, false);
   if (index < 0) return -1;
   textures[index].opaque = opaque;
+  textures[index].shownTiles = std::move(tiles);
   textures[index].fileSize = bytes.size();
   textures[index].fileHash = hash;
   return index;

@@ -12,6 +12,10 @@
 enum class VideoSource { Window, Headless };
 enum class ClockSource { Real, Virtual };
 enum class InputSource { Live, Scripted };
+// Who draws a window's frames. Automatic: the graphics card's renderer, or SDL's own software renderer
+// where OpenGL itself draws in software (a virtual machine, a remote desktop), which is far cheaper there.
+// SDL_RENDER_DRIVER, when set, chooses instead.
+enum class RendererChoice { Automatic, Software, Accelerated };
 
 struct MediaConfig {
   VideoSource video = VideoSource::Window;
@@ -26,6 +30,8 @@ struct MediaConfig {
   // Replays: the sound is mixed here a frame's share at a time (CaptureMixedFrame) and written to this
   // WAV file (16-bit stereo at 44.1 kHz, the mixer's own output format) instead of being played.
   const char* mixCapturePath = nullptr;
+  // Automatic also reads POLARIM_RENDERER ("software" or "accelerated") from the environment.
+  RendererChoice renderer = RendererChoice::Automatic;
 };
 
 void ConfigureMedia(const MediaConfig& config);  // before MediaInit
@@ -40,6 +46,8 @@ int MediaEnd();
 bool MediaIsHeadless();
 // Why MediaInit last failed (empty when it did not).
 const char* MediaError();
+// The renderer drawing the window's frames (SDL's name: "software", "opengl", ...); "" before MediaInit.
+const char* RendererName();
 
 // Full screen after start-up (the settings screen); nothing happens without a window.
 void SetFullScreen(bool on);

@@ -39,6 +39,10 @@ struct TextureSlot {
   SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
   int alpha = -1, r = -1, g = -1, b = -1;
   int scale = -1;
+  uint32_t serial = 0;  // a number of its own, never reused, for the sprite cache's keys
+  // For big pictures with transparent parts (a frame around the screen): one byte per tile of
+  // kShownTile x kShownTile pixels, 1 where some pixel of the tile shows; empty when not worked out.
+  std::vector<uint8_t> shownTiles;
   // Pictures read from a file: the file's length and hash, so a parked texture can be found again.
   size_t fileSize = 0;
   uint64_t fileHash = 0;
@@ -51,11 +55,16 @@ struct ImageView {
   SDL_Rect rect;  // the image's part of the texture
 };
 
+constexpr int kShownTile = 32;
+
 // Resolves a handle; false for anything that is not a live image.
 bool FindImage(int handle, ImageView* view);
 void ShutdownImages();
 
 // ---- Draw state (draw.cpp) ----
+
+// Sets a texture's render states, touching only those that changed since its last draw.
+void SetTextureStates(TextureSlot& slot, SDL_BlendMode blend, int alpha, int r, int g, int b, int filter);
 
 // Puts the layer's blend, tint and filter states on a texture for one draw.
 void PrepareTexture(TextureSlot& slot, int trans);
@@ -74,6 +83,21 @@ void RestoreDrawState(const DrawState& state);
 
 // Removes the temporary files of the data file at `resolved` that no running process is writing.
 void RemoveStaleTemporaries(const char* resolved);
+
+// ---- Turned and scaled sprites (sprite_cache.cpp) ----
+
+// What a draw puts on its texture: blending, opacity and tint.
+struct SpriteStates {
+  SDL_BlendMode blend;
+  int alpha, r, g, b;
+};
+extern bool drawShortcuts;  // see SetDrawShortcuts
+void StartSpriteCache();    // once the renderer exists; only a software renderer uses the cache
+void ShutdownSpriteCache();
+// Draws `source` of `slot` at `dest` (turned by `degrees` and flipped when `turned`, else stretched with
+// `filter`) from the cache; false when the cache cannot take this draw and the caller must draw it.
+bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, double degrees,
+                      int mirror, bool turned, int filter, const SpriteStates& states);
 
 // ---- Text (text.cpp) ----
 

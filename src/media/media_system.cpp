@@ -48,22 +48,52 @@ bool UnaskedHeadlessDriver() {
   return asked == nullptr || std::strstr(asked, current) == nullptr;
 }
 
-// The accelerated renderer where there is one; otherwise the software one, which under X11 should
-// write straight into the window instead of going through an extra OpenGL upload.
+// Asks OpenGL, on a hidden window of its own, who does its drawing. Mesa's llvmpipe, softpipe and swrast
+// rasterise in software, and a frame drawn through them costs several times what SDL's own software
+// renderer needs for it.
+bool OpenGLDrawsInSoftware() {
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (probe == nullptr) return false;
+  bool software = false;
+  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    software = name != nullptr && SoftwareRasteriserName(reinterpret_cast<const char*>(name));
+    SDL_GL_DeleteContext(context);
+  }
+  SDL_DestroyWindow(probe);
+  return software;
+}
+
+RendererChoice ChosenRenderer() {
+  if (config.renderer != RendererChoice::Automatic) return config.renderer;
+  const char* asked = std::getenv("POLARIM_RENDERER");
+  if (asked != nullptr && std::strcmp(asked, "software") == 0) return RendererChoice::Software;
+  if (asked != nullptr && std::strcmp(asked, "accelerated") == 0) return RendererChoice::Accelerated;
+  return RendererChoice::Automatic;
+}
+
+// Decided before the first renderer is made: SDL makes the window's framebuffer once, and only with
+// framebuffer acceleration off does the software renderer write straight into the window (under X11
+// through shared memory) instead of uploading every frame to an OpenGL texture.
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  SDL_RendererInfo info;
-  if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
-      (info.flags & SDL_RENDERER_SOFTWARE) == 0)
-    return renderer;
-  // Software after all (none accelerated, or chosen through SDL_RENDER_DRIVER): made again once the
-  // framebuffer hint is in place, since it only counts when the renderer is created.
-  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && std::strcmp(driver, "x11") == 0)
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool software = false;
+  if (named != nullptr && *named != '\0') {
+    software = std::strcmp(named, "software") == 0;
+  } else {
+    const RendererChoice choice = ChosenRenderer();
+    software = choice == RendererChoice::Software ||
+               (choice == RendererChoice::Automatic && OpenGLDrawsInSoftware());
+  }
+  if (software) {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 bool OpenVideo() {
@@ -95,10 +125,12 @@ bool OpenVideo() {
   SDL_SetTextureScaleMode(video.backBuffer, SDL_ScaleModeLinear);
   video.drawTarget = video.backBuffer;
   SDL_SetRenderTarget(video.renderer, video.backBuffer);
+  StartSpriteCache();
   return true;
 }
 
 void CloseVideo() {
+  ShutdownSpriteCache();
   if (video.backBuffer != nullptr) SDL_DestroyTexture(video.backBuffer);
   if (video.renderer != nullptr) SDL_DestroyRenderer(video.renderer);
   if (video.window != nullptr) SDL_DestroyWindow(video.window);
@@ -271,6 +303,19 @@ int PushFocusLossEvent() {
 bool MediaIsHeadless() { return config.video == VideoSource::Headless; }
 
 const char* MediaError() { return startError; }
+
+const char* RendererName() {
+  SDL_RendererInfo info;
+  if (video.renderer == nullptr || SDL_GetRendererInfo(video.renderer, &info) != 0) return "";
+  return info.name;
+}
+
+bool SoftwareRasteriserName(const char* glRenderer) {
+  if (glRenderer == nullptr) return false;
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (std::strstr(glRenderer, name) != nullptr) return true;
+  return false;
+}
 
 int AskYesNo(const char* utf8Text, const char* utf8Caption) {
   if (config.video == VideoSource::Headless || DummyVideoRequested()) return -1;

@@ -33,3 +33,13 @@ int ParkedPictureCount();
 
 // The window losing the keyboard focus, as the window system reports it (read by the next PumpMessages).
 int PushFocusLossEvent();
+
+// True for the OpenGL renderer names of rasterisers that draw in software (Mesa's llvmpipe and others).
+bool SoftwareRasteriserName(const char* glRenderer);
+
+// The software renderer's shortcuts (turned and smoothly scaled sprites from the sprite cache, tinted
+// opaque pictures copied and darkened by a fill) on or off, to compare their pictures with the
+// renderer's own; on by default.
+void SetDrawShortcuts(bool on);
+// Draws the sprite cache has served from its atlas since the media layer started.
+long SpriteCacheHits();

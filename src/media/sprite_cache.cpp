@@ -1,0 +1,205 @@
+// Turned, flipped and smoothly scaled sprites from a cache. The software renderer turns a sprite by
+// making a scratch picture, turning it pixel by pixel into a second one and blending that onto the
+// screen, every draw; bullets and sparks keep their angle and size from frame to frame, so the turned
+// picture is kept in an atlas the second time a draw is seen and later draws of it are plain blits.
+//
+// The atlas holds exactly what the renderer's own turning makes (it is drawn there by the renderer,
+// copying without blending), placed in a margin of transparent pixels, which add nothing to the screen
+// under the blend modes used here. So a picture from the cache is the picture the renderer would draw.
+#include <cmath>
+#include <cstring>
+
+#include "media/media_internal.h"
+#include "media/media_testing.h"
+
+namespace media_detail {
+namespace {
+
+constexpr int kAtlasSide = 2048;
+constexpr int kMaxEntrySide = 384;  // bigger pictures are drawn the ordinary way
+constexpr int kEntrySlots = 8192;   // power of two
+constexpr int kSeenSlots = 4096;    // power of two
+
+struct SpriteKey {
+  uint32_t serial;  // the texture's; never reused
+  SDL_Rect source;
+  float w, h;  // the size drawn, before any turn (its half is the centre of the turn)
+  double degrees;
+  uint8_t mirror, filter, turned;
+
+  bool operator==(const SpriteKey& o) const {
+    return serial == o.serial && source.x == o.source.x && source.y == o.source.y && source.w == o.source.w &&
+           source.h == o.source.h && std::memcmp(&w, &o.w, sizeof w) == 0 &&
+           std::memcmp(&h, &o.h, sizeof h) == 0 && std::memcmp(&degrees, &o.degrees, sizeof degrees) == 0 &&
+           mirror == o.mirror && filter == o.filter && turned == o.turned;
+  }
+};
+
+struct SpriteEntry {
+  uint32_t generation = 0;  // live when equal to the atlas's generation
+  uint64_t hash = 0;
+  SpriteKey key{};
+  SDL_Rect area{};         // in the atlas
+  int padX = 0, padY = 0;  // the area's left and top edge, this far before the draw's whole-pixel corner
+};
+
+struct Atlas {
+  TextureSlot slot;  // the atlas texture and its render states
+  uint32_t generation = 1;
+  int shelfX = 0, shelfY = 0, shelfH = 0;
+  SpriteEntry entries[kEntrySlots];
+  uint64_t seen[kSeenSlots] = {};
+};
+
+Atlas* atlas = nullptr;
+long hits = 0;
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+uint64_t HashKey(const SpriteKey& k) {
+  uint32_t w, h;
+  uint64_t d;
+  std::memcpy(&w, &k.w, sizeof w);
+  std::memcpy(&h, &k.h, sizeof h);
+  std::memcpy(&d, &k.degrees, sizeof d);
+  uint64_t hash = Mix(k.serial, static_cast<uint64_t>(k.source.x) << 32 | static_cast<uint32_t>(k.source.y));
+  hash = Mix(hash, static_cast<uint64_t>(k.source.w) << 32 | static_cast<uint32_t>(k.source.h));
+  hash = Mix(hash, static_cast<uint64_t>(w) << 32 | h);
+  hash = Mix(hash, d);
+  hash = Mix(hash, static_cast<uint64_t>(k.mirror) | k.filter << 8 | k.turned << 16);
+  return hash == 0 ? 1 : hash;
+}
+
+// Starts the atlas afresh: every entry is dropped at once by the change of generation.
+void ResetAtlas() {
+  ++atlas->generation;
+  atlas->shelfX = atlas->shelfY = atlas->shelfH = 0;
+}
+
+// A free area of w x h in the atlas, on the current shelf or a new one; the atlas starts afresh when full.
+SDL_Rect PlaceArea(int w, int h) {
+  if (atlas->shelfX + w > kAtlasSide) {
+    atlas->shelfY += atlas->shelfH;
+    atlas->shelfX = atlas->shelfH = 0;
+  }
+  if (atlas->shelfY + h > kAtlasSide) ResetAtlas();
+  const SDL_Rect area{atlas->shelfX, atlas->shelfY, w, h};
+  atlas->shelfX += w;
+  atlas->shelfH = SDL_max(atlas->shelfH, h);
+  return area;
+}
+
+// Has the renderer draw the sprite into a cleared area of the atlas, copying without blending.
+bool Render(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
+  SDL_Renderer* renderer = video.renderer;
+  if (SDL_SetRenderTarget(renderer, atlas->slot.texture) != 0) return false;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer, &entry.area);
+  SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, key.filter);
+  const SDL_FRect dest{static_cast<float>(entry.area.x + entry.padX),
+                       static_cast<float>(entry.area.y + entry.padY), key.w, key.h};
+  const int result = key.turned != 0
+                         ? SDL_RenderCopyExF(renderer, slot.texture, &key.source, &dest, key.degrees, nullptr,
+                                             key.mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE)
+                         : SDL_RenderCopyF(renderer, slot.texture, &key.source, &dest);
+  SDL_SetRenderTarget(renderer, video.drawTarget);
+  return result == 0;
+}
+
+}  // namespace
+
+void StartSpriteCache() {
+  SDL_RendererInfo info;
+  if (video.renderer == nullptr || SDL_GetRendererInfo(video.renderer, &info) != 0 ||
+      (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+    return;  // a graphics card turns sprites as cheaply as it copies them
+  SDL_Texture* texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           kAtlasSide, kAtlasSide);
+  if (texture == nullptr) return;
+  atlas = new Atlas;
+  atlas->slot.texture = texture;
+  atlas->slot.w = atlas->slot.h = kAtlasSide;
+}
+
+void ShutdownSpriteCache() {
+  if (atlas == nullptr) return;
+  SDL_DestroyTexture(atlas->slot.texture);
+  delete atlas;
+  atlas = nullptr;
+}
+
+bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, double degrees,
+                      int mirror, bool turned, int filter, const SpriteStates& states) {
+  if (atlas == nullptr || !drawShortcuts || slot.opaque || slot.target) return false;
+  // Blending that leaves the screen alone where the atlas is transparent.
+  if (states.blend != SDL_BLENDMODE_BLEND && states.blend != SDL_BLENDMODE_ADD) return false;
+  const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
+  if (w <= 0 || h <= 0) return false;
+  int padX = 0, padY = 0, areaW = w, areaH = h;
+  if (turned) {
+    // The turned picture stays within the circle through the corners, a pixel or two of rounding aside.
+    const int radius = static_cast<int>(std::ceil(std::hypot(dest.w, dest.h) / 2)) + 2;
+    padX = radius - w / 2;
+    padY = radius - h / 2;
+    areaW = areaH = 2 * radius + 2;
+  }
+  if (areaW > kMaxEntrySide || areaH > kMaxEntrySide) return false;
+
+  const SpriteKey key{slot.serial,
+                      source,
+                      dest.w,
+                      dest.h,
+                      turned ? degrees : 0.0,
+                      static_cast<uint8_t>(mirror != 0),
+                      static_cast<uint8_t>(filter),
+                      static_cast<uint8_t>(turned)};
+  const uint64_t hash = HashKey(key);
+  SpriteEntry* entry = nullptr;
+  for (int probe = 0; probe < 8; ++probe) {
+    SpriteEntry& e = atlas->entries[(hash + probe) & (kEntrySlots - 1)];
+    if (e.generation == atlas->generation && e.hash == hash && e.key == key) {
+      entry = &e;
+      break;
+    }
+  }
+  if (entry == nullptr) {
+    // A draw seen once is left to the renderer: a sprite that turns every frame never comes back.
+    uint64_t& seen = atlas->seen[hash & (kSeenSlots - 1)];
+    if (seen != hash) {
+      seen = hash;
+      return false;
+    }
+    for (int probe = 0; probe < 8 && entry == nullptr; ++probe) {
+      SpriteEntry& e = atlas->entries[(hash + probe) & (kEntrySlots - 1)];
+      if (e.generation != atlas->generation) entry = &e;
+    }
+    if (entry == nullptr) entry = &atlas->entries[hash & (kEntrySlots - 1)];
+    const uint32_t before = atlas->generation;
+    const SDL_Rect area = PlaceArea(areaW, areaH);
+    if (atlas->generation != before) entry = &atlas->entries[hash & (kEntrySlots - 1)];
+    *entry = SpriteEntry{atlas->generation, hash, key, area, padX, padY};
+    if (!Render(slot, key, *entry)) {
+      entry->generation = 0;
+      return false;
+    }
+  }
+  SetTextureStates(atlas->slot, states.blend, states.alpha, states.r, states.g, states.b, 0);
+  // The renderer places a sprite at the whole pixel its corner's coordinates truncate to.
+  const SDL_Rect to{static_cast<int>(dest.x) - entry->padX, static_cast<int>(dest.y) - entry->padY,
+                    entry->area.w, entry->area.h};
+  SDL_RenderCopy(video.renderer, atlas->slot.texture, &entry->area, &to);
+  ++hits;
+  return true;
+}
+
+bool drawShortcuts = true;
+
+}  // namespace media_detail
+
+void SetDrawShortcuts(bool on) { media_detail::drawShortcuts = on; }
+
+long SpriteCacheHits() { return media_detail::hits; }

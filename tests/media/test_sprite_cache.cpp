@@ -1,0 +1,216 @@
+// The software renderer's shortcuts draw the very pixels its own paths draw: turned, flipped and
+// smoothly scaled sprites from the sprite cache (under every blend the game turns sprites with, with
+// tint, at fractional and clipped positions, from a frame of a sheet), and tinted opaque pictures copied
+// and darkened by one fill. Each draw is compared with the shortcuts off, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "media/media.h"
+#include "media/media_testing.h"
+#include "media_fixture.h"
+
+namespace {
+
+constexpr int kW = 800, kH = 600;
+
+// Colours and opacities that change from pixel to pixel, so that any shift or rounding shows.
+uint32_t Pattern(int x, int y, bool opaque) {
+  const uint32_t a = opaque ? 255u : static_cast<uint32_t>((x * 37 + y * 11) % 256);
+  const uint32_t r = (x * 53 + y * 7) % 256, g = (x * 5 + y * 61) % 256, b = (x * 29 + y * 31 + 90) % 256;
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+std::vector<uint32_t> PatternPixels(int w, int h, bool opaque) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * w + x] = Pattern(x, y, opaque);
+  return pixels;
+}
+
+class DrawShortcutsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(StartTestMedia());
+    WriteTestFile("img/backdrop.png", EncodePng(kW, kH, PatternPixels(kW, kH, true)));
+    WriteTestFile("img/sprite.png", EncodePng(27, 18, PatternPixels(27, 18, false)));
+    WriteTestFile("img/sheet.png", EncodePng(64, 32, PatternPixels(64, 32, false)));
+    WriteTestFile("img/picture.png", EncodePng(300, 200, PatternPixels(300, 200, true)));
+    // A frame around a transparent middle, like the head-up display's: shown tiles and hidden ones.
+    std::vector<uint32_t> border = PatternPixels(400, 300, false);
+    for (int y = 40; y < 230; ++y)
+      for (int x = 70; x < 333; ++x) border[static_cast<size_t>(y) * 400 + x] = 0;
+    WriteTestFile("img/frame.png", EncodePng(400, 300, border));
+    backdrop = LoadImageFile("dat/img/backdrop.png");
+    sprite = LoadImageFile("dat/img/sprite.png");
+    picture = LoadImageFile("dat/img/picture.png");
+    frame = LoadImageFile("dat/img/frame.png");
+    ASSERT_EQ(LoadImageFrames("dat/img/sheet.png", 8, 4, 2, 16, 16, sheet), 0);
+    ASSERT_GT(backdrop, 0);
+    ASSERT_GT(sprite, 0);
+    ASSERT_GT(picture, 0);
+  }
+  static void TearDownTestSuite() { SetDrawShortcuts(true); }
+
+  static void Reset() {
+    SetBlendMode(kBlendNone, 0);
+    SetDrawTint(255, 255, 255);
+    SetFilterMode(0);
+  }
+
+  // The back buffer after `draw` over the backdrop.
+  template <typename Draw>
+  static std::vector<uint32_t> Picture(Draw draw) {
+    Reset();
+    ClearScreen();
+    DrawImage(0, 0, backdrop, 0);
+    draw();
+    Reset();
+    std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
+    EXPECT_EQ(ReadBackBufferPixels(0, 0, kW, kH, pixels.data()), 0);
+    return pixels;
+  }
+
+  static long Differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    long n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+  }
+
+  static int backdrop, sprite, picture, frame;
+  static int sheet[8];
+};
+int DrawShortcutsTest::backdrop = -1;
+int DrawShortcutsTest::sprite = -1;
+int DrawShortcutsTest::picture = -1;
+int DrawShortcutsTest::frame = -1;
+int DrawShortcutsTest::sheet[8] = {};
+
+struct SpriteDraw {
+  const char* what;
+  float cx, cy;
+  double scale, angle;
+  int mirror, filter, mode, param, tint;
+  bool fromSheet;
+};
+
+const SpriteDraw kSpriteDraws[] = {
+    {"bullet: turned, smooth, alpha", 200.5f, 150.25f, 1.0, 0.7, 0, 1, kBlendNone, 0, 255, false},
+    {"spark: turned, additive", 311.75f, 97.5f, 1.0, 2.3, 0, 1, kBlendAdd, 120, 255, false},
+    {"shard: scaled and turned, additive", 402.2f, 333.9f, 0.6, -1.1, 1, 1, kBlendAdd, 200, 255, false},
+    {"flipped only", 100.0f, 500.0f, 1.0, 0.0, 1, 0, kBlendNone, 0, 255, false},
+    {"smoothly stretched, half opaque", 640.4f, 420.6f, 1.37, 0.0, 0, 1, kBlendAlpha, 180, 255, false},
+    {"turned nearest, dimmed", 555.0f, 222.0f, 1.9, 4.0, 0, 0, kBlendNone, 0, 127, false},
+    {"clipped at the top-left corner", -3.5f, 4.25f, 2.2, 0.9, 0, 1, kBlendAdd, 255, 255, false},
+    {"clipped at the right edge", 798.6f, 300.0f, 1.0, 1.2, 1, 1, kBlendNone, 0, 255, false},
+    {"frame of a sheet, turned", 250.0f, 450.0f, 1.0, 3.14159263, 0, 1, kBlendAdd, 90, 255, true},
+    {"frame of a sheet, stretched", 700.0f, 80.0f, 0.45, 0.0, 0, 1, kBlendNone, 0, 255, true},
+};
+
+TEST_F(DrawShortcutsTest, TurnedAndScaledSpritesFromTheCacheMatchTheRenderer) {
+  for (const SpriteDraw& d : kSpriteDraws) {
+    SCOPED_TRACE(d.what);
+    const int image = d.fromSheet ? sheet[5] : sprite;
+    const auto draw = [&] {
+      SetBlendMode(d.mode, d.param);
+      SetFilterMode(d.filter);
+      SetDrawTint(d.tint, d.tint, d.tint);
+      DrawImageRotatedF(d.cx, d.cy, d.scale, d.angle, image, 1, d.mirror);
+    };
+    SetDrawShortcuts(false);
+    const std::vector<uint32_t> want = Picture(draw);
+    SetDrawShortcuts(true);
+    // The first sight of a draw is left to the renderer; the second fills the cache; the third is a hit.
+    Picture(draw);
+    Picture(draw);
+    const long hitsBefore = SpriteCacheHits();
+    const std::vector<uint32_t> got = Picture(draw);
+    EXPECT_EQ(SpriteCacheHits(), hitsBefore + 1);
+    EXPECT_EQ(Differences(got, want), 0);
+    EXPECT_NE(Differences(got, Picture([] {})), 0);  // the sprite did show
+  }
+}
+
+TEST_F(DrawShortcutsTest, ManySpritesAtOnceStayExact) {
+  // More kinds of draw than fit the cache's atlas at once: it starts afresh and stays exact.
+  const auto draw = [&] {
+    SetFilterMode(1);
+    SetBlendMode(kBlendAdd, 150);
+    for (int i = 0; i < 400; ++i)
+      DrawImageRotatedF(static_cast<float>(i * 7 % 800), static_cast<float>(i * 13 % 600), 1.0 + i % 9 * 0.5,
+                        0.01 * i, sprite, 1, i & 1);
+  };
+  SetDrawShortcuts(false);
+  const std::vector<uint32_t> want = Picture(draw);
+  SetDrawShortcuts(true);
+  for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(Differences(Picture(draw), want), 0) << pass;
+}
+
+struct TintedCopy {
+  int x, y, r, g, b, trans;
+};
+
+TEST_F(DrawShortcutsTest, TintedOpaquePicturesMatchTheRenderer) {
+  const TintedCopy kCopies[] = {
+      {100, 50, 127, 127, 127, 0},  // the dimmed stage behind the ranking
+      {-40, 470, 10, 200, 255, 1},  // clipped, each channel its own tint
+      {0, 0, 0, 0, 0, 0},           // faded out entirely
+  };
+  for (const TintedCopy& c : kCopies) {
+    SCOPED_TRACE(c.x);
+    const auto draw = [&] {
+      SetDrawTint(c.r, c.g, c.b);
+      DrawImage(c.x, c.y, picture, c.trans);
+    };
+    SetDrawShortcuts(false);
+    const std::vector<uint32_t> want = Picture(draw);
+    SetDrawShortcuts(true);
+    EXPECT_EQ(Differences(Picture(draw), want), 0);
+  }
+}
+
+TEST_F(DrawShortcutsTest, BigPicturesWithTransparentPartsMatchTheRenderer) {
+  const struct {
+    float x, y;
+    int mode, param, tint;
+  } kDraws[] = {
+      {0, 0, kBlendNone, 0, 255},      // the head-up display's frame
+      {433, 350, kBlendNone, 0, 127},  // dimmed, clipped at the bottom-right
+      {17.5f, 3.25f, kBlendAdd, 140, 255}, {-5, 10, kBlendAlpha, 99, 200},  // clipped at the left
+      {120, 90, kBlendMul, 180, 255},
+  };
+  for (const auto& d : kDraws) {
+    SCOPED_TRACE(d.x);
+    const auto draw = [&] {
+      SetBlendMode(d.mode, d.param);
+      SetDrawTint(d.tint, d.tint, d.tint);
+      DrawImageF(d.x, d.y, frame, 1);
+      DrawImage(static_cast<int>(d.y), static_cast<int>(d.x), frame, 1);
+    };
+    SetDrawShortcuts(false);
+    const std::vector<uint32_t> want = Picture(draw);
+    SetDrawShortcuts(true);
+    EXPECT_EQ(Differences(Picture(draw), want), 0);
+  }
+}
+
+TEST(RendererChoice, SoftwareRasterisersAreKnownByName) {
+  const struct {
+    const char* name;
+    bool software;
+  } kNames[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa DRI swrast", true},
+      {"Software Rasterizer", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+      {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+      {"", false},
+      {nullptr, false},
+  };
+  for (const auto& n : kNames)
+    EXPECT_EQ(SoftwareRasteriserName(n.name), n.software) << (n.name ? n.name : "null");
+}
+
+}  // namespace
