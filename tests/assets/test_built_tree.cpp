@@ -119,18 +119,19 @@ TEST(BuiltTree, MusicIsLongerThanItsLoopPointAndLoopsSmoothly) {
     EXPECT_GE(seconds, 60.0);
     EXPECT_LE(seconds, 120.0);
     EXPECT_GT(seconds * 1000, e.loopMs + 1000.0);
-    // Decode the whole track (mono). Going from the last sample to the loop point must look like any
-    // other step of the waveform: its second difference stays within what 90 % of the steps around the
-    // loop point and the end show. A click or a cut mid-note stands out far above that.
+    // Decode the whole track (stereo, checked as its middle). Going from the last sample to the loop
+    // point must look like any other step of the waveform: its second difference stays within what 90 %
+    // of the steps around the loop point and the end show. A click or a cut mid-note stands out far above
+    // that.
+    ASSERT_EQ(info->channels, 2);
     std::vector<float> pcm;
     for (;;) {
       float** chunk;
       int section;
       const long n = ov_read_float(&vf, &chunk, 4096, &section);
       if (n <= 0) break;
-      pcm.insert(pcm.end(), chunk[0], chunk[0] + n);
+      for (long i = 0; i < n; ++i) pcm.push_back((chunk[0][i] + chunk[1][i]) / 2);
     }
-    ASSERT_EQ(info->channels, 1);
     const size_t loop = size_t(std::llround(e.loopMs / 1000.0 * info->rate)), end = pcm.size();
     ASSERT_LT(loop + 2000, end);
     auto bend = [](float a1, float a0, float b) { return std::abs(b - (2 * a0 - a1)); };

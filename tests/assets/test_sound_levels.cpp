@@ -1,5 +1,6 @@
 // The levels of the generated sounds: every effect about equally loud with headroom under full scale,
-// the music tracks matched in loudness within a decibel, and the square waves rounded.
+// the music tracks matched in loudness within a decibel and a little wide, the square waves rounded, and
+// every effect starting and ending at zero.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
@@ -17,7 +18,9 @@
 namespace {
 
 struct Sound {
-  std::vector<float> pcm;  // mono
+  std::vector<float> pcm;   // mono: the middle of stereo
+  std::vector<float> side;  // stereo: (left - right) / 2
+  double peakDb = -200;     // of either channel
   int rate = 0;
 };
 
@@ -36,21 +39,29 @@ Sound ReadMusic(const std::string& path) {
   OggVorbis_File vf;
   if (ov_fopen(path.c_str(), &vf) != 0) return s;
   s.rate = int(ov_info(&vf, -1)->rate);
+  const bool stereo = ov_info(&vf, -1)->channels == 2;
+  double peak = 0;
   for (;;) {
     float** chunk;
     int section;
     const long n = ov_read_float(&vf, &chunk, 4096, &section);
     if (n <= 0) break;
-    s.pcm.insert(s.pcm.end(), chunk[0], chunk[0] + n);
+    for (long i = 0; i < n; ++i) {
+      const float right = stereo ? chunk[1][i] : chunk[0][i];
+      s.pcm.push_back((chunk[0][i] + right) / 2);
+      if (stereo) s.side.push_back((chunk[0][i] - right) / 2);
+      peak = std::max({peak, double(std::abs(chunk[0][i])), double(std::abs(right))});
+    }
   }
   ov_clear(&vf);
+  s.peakDb = peak > 0 ? 20 * std::log10(peak) : -200;
   return s;
 }
 
 // No effect peaks above this; the music, levelled with more room, is allowed the Vorbis encoder's
 // overshoot on its drum hits on top.
-constexpr double kHeadroomDb = -6.0;
-constexpr double kMusicHeadroomDb = -5.0;
+constexpr double kHeadroomDb = -7.0;
+constexpr double kMusicHeadroomDb = -2.0;
 
 TEST(SoundLevels, EveryEffectIsAboutEquallyLoudWithHeadroom) {
   int effects = 0;
@@ -67,7 +78,27 @@ TEST(SoundLevels, EveryEffectIsAboutEquallyLoudWithHeadroom) {
   EXPECT_GT(effects, 30);
 }
 
-TEST(SoundLevels, MusicTracksMatchWithinADecibelWithHeadroom) {
+TEST(SoundLevels, EveryEffectStartsAndEndsAtZero) {
+  // A sound that starts or stops away from zero clicks however short it is. The beam's loop also runs
+  // from its end into its start with no larger step than its own.
+  for (const AssetEntry& e : AssetManifest()) {
+    if (e.kind != AssetKind::Sound) continue;
+    SCOPED_TRACE(e.path);
+    const Sound s = ReadEffect(BuiltFile(e.path));
+    ASSERT_GE(s.pcm.size(), 2u);
+    const float zero = 100.0f / 32768;  // -50 dB
+    EXPECT_LE(std::abs(s.pcm.front()), zero);
+    EXPECT_LE(std::abs(s.pcm.back()), zero);
+    double steps = 0;
+    for (size_t i = 1; i < s.pcm.size(); ++i) steps += std::abs(s.pcm[i] - s.pcm[i - 1]);
+    if (std::string(e.path).find("c_at") != std::string::npos) {
+      EXPECT_LE(std::abs(s.pcm.front() - s.pcm.back()), steps / double(s.pcm.size() - 1))
+          << "the loop's seam";
+    }
+  }
+}
+
+TEST(SoundLevels, MusicTracksMatchWithinADecibelWithHeadroomAndALittleWidth) {
   double quietest = 0, loudest = -200;
   for (const AssetEntry& e : AssetManifest()) {
     if (e.kind != AssetKind::Music) continue;
@@ -76,7 +107,12 @@ TEST(SoundLevels, MusicTracksMatchWithinADecibelWithHeadroom) {
     ASSERT_FALSE(s.pcm.empty());
     const double loud = loudness::Integrated(s.pcm.data(), s.pcm.size(), s.rate);
     EXPECT_NEAR(loud, kMusicLoudness, 0.5);
-    EXPECT_LE(loudness::PeakDb(s.pcm.data(), s.pcm.size()), kMusicHeadroomDb);
+    EXPECT_LE(s.peakDb, kMusicHeadroomDb);
+    // A little width: the sides differ, but far less than they have in common.
+    ASSERT_EQ(s.side.size(), s.pcm.size()) << "stereo";
+    const double width = loudness::Integrated(s.side.data(), s.side.size(), s.rate) - loud;
+    EXPECT_GT(width, -30.0);
+    EXPECT_LT(width, -8.0);
     quietest = std::min(quietest, loud);
     loudest = std::max(loudest, loud);
   }

@@ -84,6 +84,13 @@ inline double Integrated(const float* x, size_t n, int rate) {
   return ToDb(gatedMean(ToDb(ungated) - 10));
 }
 
+// The middle of interleaved stereo, (left + right) / 2: what a piece sounds like as mono.
+inline std::vector<float> Middle(const std::vector<float>& stereo) {
+  std::vector<float> mid(stereo.size() / 2);
+  for (size_t i = 0; i < mid.size(); ++i) mid[i] = (stereo[2 * i] + stereo[2 * i + 1]) / 2;
+  return mid;
+}
+
 inline double PeakDb(const float* x, size_t n) {
   double peak = 0;
   for (size_t i = 0; i < n; ++i) peak = std::max(peak, double(std::abs(x[i])));

@@ -1,5 +1,6 @@
 // Music: each track is sequenced from code (chord progression, melody phrases, bass line, arpeggios,
-// drums), rendered at 22050 Hz mono and encoded to Ogg Vorbis. A track is an intro that lasts exactly
+// drums), rendered at 22050 Hz in stereo (bass, kick and snare in the middle, the other parts set a
+// little to either side) and encoded to Ogg Vorbis. A track is an intro that lasts exactly
 // its loop point, then a body that loops: notes ringing past the end are folded back onto the start of
 // the body, so the jump from the end to the loop point is seamless.
 
@@ -46,12 +47,29 @@ const Song kSongs[] = {
 const int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 const int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 
+// The places of the parts across the stereo field: a little width, nothing far to one side.
+const double kPadPan[3] = {-0.35, 0, 0.35};  // the chord's three tones
+constexpr double kBellPan = 0.3;             // alternate bells swap sides
+constexpr double kArpeggioPan = 0.3;
+constexpr double kLeadPan = -0.2;
+constexpr double kHatPan = 0.35;
+
+// Every drum and bell hit dies away to silence over its last samples instead of stopping.
+constexpr size_t kDrumRelease = kSampleRate / 200;  // 5 ms
+
 double Freq(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 class Track {
  public:
   Track(double beatSec, size_t length, uint32_t seed)
-      : beat_(beatSec), mix_(length + 3 * kSampleRate, 0.0f), noise_(seed) {}
+      : beat_(beatSec), left_(length + 3 * kSampleRate, 0.0f), right_(left_.size(), 0.0f), noise_(seed) {}
+
+  // Where the next notes sit, -1 left to 1 right. The nearer side keeps its full level and the other
+  // side gives way, so a part in the middle is as loud as it was in mono.
+  void SetPan(double pan) {
+    panLeft_ = std::min(1.0, 1 - pan);
+    panRight_ = std::min(1.0, 1 + pan);
+  }
 
   // A pitched note: start and duration in beats.
   void Tone(double startBeat, double beats, double midi, Wave wave, double amp, double attack, double release,
@@ -63,14 +81,14 @@ class Track {
     double phase = 0;
     OnePole lp;
     if (cutoff > 0) lp.SetCutoff(cutoff);
-    for (size_t i = 0; i < n && s0 + i < mix_.size(); ++i) {
+    for (size_t i = 0; i < n && s0 + i < left_.size(); ++i) {
       const double t = double(i) / kSampleRate;
       const double vib =
           vibrato > 0 && t > 0.15 ? std::pow(2.0, vibrato / 12 * std::sin(kTwoPi * 5.5 * t)) : 1;
       phase += f * vib / kSampleRate;
       double v = Osc(wave, phase, noise_);
       if (cutoff > 0) v = lp.Step(v);
-      mix_[s0 + i] += float(v * amp * Envelope(t, len, attack, 0.08, 0.75, release));
+      Add(s0 + i, v * amp * Envelope(t, len, attack, 0.08, 0.75, release));
     }
   }
 
@@ -78,10 +96,10 @@ class Track {
     const size_t s0 = size_t(startBeat * beat_ * kSampleRate);
     const size_t n = size_t(1.2 * kSampleRate);
     const double f = Freq(midi);
-    for (size_t i = 0; i < n && s0 + i < mix_.size(); ++i) {
+    for (size_t i = 0; i < n && s0 + i < left_.size(); ++i) {
       const double t = double(i) / kSampleRate;
-      const double e = std::exp(-t * 4.5) * std::min(1.0, t / 0.002);
-      mix_[s0 + i] += float(
+      const double e = std::exp(-t * 4.5) * std::min(1.0, t / 0.002) * EndFade(i, n, kDrumRelease);
+      Add(s0 + i,
           amp * e * (std::sin(kTwoPi * f * t) + 0.35 * std::sin(kTwoPi * f * 2.76 * t) * std::exp(-t * 6)));
     }
   }
@@ -89,10 +107,12 @@ class Track {
   void Kick(double startBeat, double amp) {
     const size_t s0 = size_t(startBeat * beat_ * kSampleRate);
     double phase = 0;
-    for (size_t i = 0; i < size_t(0.22 * kSampleRate) && s0 + i < mix_.size(); ++i) {
+    const size_t n = size_t(0.22 * kSampleRate);
+    for (size_t i = 0; i < n && s0 + i < left_.size(); ++i) {
       const double t = double(i) / kSampleRate;
       phase += (50 + 110 * std::exp(-t * 30)) / kSampleRate;
-      mix_[s0 + i] += float(amp * std::sin(kTwoPi * phase) * std::exp(-t * 14) * std::min(1.0, t / 0.001));
+      Add(s0 + i, amp * std::sin(kTwoPi * phase) * std::exp(-t * 14) * std::min(1.0, t / 0.001) *
+                      EndFade(i, n, kDrumRelease));
     }
   }
 
@@ -100,38 +120,49 @@ class Track {
     const size_t s0 = size_t(startBeat * beat_ * kSampleRate);
     OnePole lp;
     lp.SetCutoff(5000);
-    for (size_t i = 0; i < size_t(0.2 * kSampleRate) && s0 + i < mix_.size(); ++i) {
+    const size_t n = size_t(0.2 * kSampleRate);
+    for (size_t i = 0; i < n && s0 + i < left_.size(); ++i) {
       const double t = double(i) / kSampleRate;
       const double body = std::sin(kTwoPi * 190 * t) * std::exp(-t * 30);
-      mix_[s0 + i] += float(amp * (lp.Step(noise_.Next()) * 1.6 * std::exp(-t * 18) + body * 0.5) *
-                            std::min(1.0, t / 0.001));
+      Add(s0 + i, amp * (lp.Step(noise_.Next()) * 1.6 * std::exp(-t * 18) + body * 0.5) *
+                      std::min(1.0, t / 0.001) * EndFade(i, n, kDrumRelease));
     }
   }
 
   void Hat(double startBeat, double amp) {
     const size_t s0 = size_t(startBeat * beat_ * kSampleRate);
     double prev = 0;
-    for (size_t i = 0; i < size_t(0.05 * kSampleRate) && s0 + i < mix_.size(); ++i) {
+    const size_t n = size_t(0.05 * kSampleRate);
+    for (size_t i = 0; i < n && s0 + i < left_.size(); ++i) {
       const double t = double(i) / kSampleRate;
       const double x = noise_.Next();
-      mix_[s0 + i] += float(amp * (x - prev) * 0.5 * std::exp(-t * 70));  // high-passed noise
+      Add(s0 + i, amp * (x - prev) * 0.5 * std::exp(-t * 70) * std::min(1.0, t / 0.0005) *
+                      EndFade(i, n, kDrumRelease));  // high-passed noise
       prev = x;
     }
   }
 
-  // Folds everything past `end` back onto the loop start, then trims to `end`.
+  // Folds everything past `end` back onto the loop start, then trims to `end`: interleaved left, right.
   std::vector<float> Finish(size_t loopStart, size_t end) {
-    for (size_t i = end; i < mix_.size(); ++i) {
-      const size_t j = loopStart + (i - end);
-      if (j < end) mix_[j] += mix_[i];
+    std::vector<float> out(2 * end);
+    for (size_t i = 0; i < left_.size(); ++i) {
+      const size_t j = i < end ? i : loopStart + (i - end);
+      if (j >= end) continue;
+      out[2 * j] += left_[i];
+      out[2 * j + 1] += right_[i];
     }
-    mix_.resize(end);
-    return std::move(mix_);
+    return out;
   }
 
  private:
+  void Add(size_t i, double v) {
+    left_[i] += float(v * panLeft_);
+    right_[i] += float(v * panRight_);
+  }
+
   double beat_;
-  std::vector<float> mix_;
+  std::vector<float> left_, right_;
+  double panLeft_ = 1, panRight_ = 1;
   Noise noise_;
 };
 
@@ -203,10 +234,17 @@ std::vector<float> Compose(const Song& song, const AssetEntry& entry, double* be
   // Intro: pad chords and bells over the progression, drums only in the last bar.
   for (int b = 0; b < song.introBars; ++b) {
     const int chord = song.progression[b % 8];
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < 3; ++n) {
+      tr.SetPan(kPadPan[n]);
       tr.Tone(b * 4, 3.8, plan.Degree(chord + 2 * n), Wave::Triangle, 0.06, 0.3, 0.4);
+    }
+    tr.SetPan(0);
     tr.Tone(b * 4, 3.6, plan.Degree(chord, -1), Wave::Saw, 0.12, 0.02, 0.2, 0, 500);
-    for (int k = 0; k < 4; ++k) tr.Bell(b * 4 + k, plan.Degree(chord + 2 * ((k + b) % 3), 1), 0.07);
+    for (int k = 0; k < 4; ++k) {
+      tr.SetPan(k % 2 == 0 ? -kBellPan : kBellPan);
+      tr.Bell(b * 4 + k, plan.Degree(chord + 2 * ((k + b) % 3), 1), 0.07);
+    }
+    tr.SetPan(0);
     if (song.drums && b == song.introBars - 1) {
       for (int k = 0; k < 4; ++k) tr.Snare(b * 4 + k + 0.5 * (k == 3), 0.15 + 0.05 * k);
     }
@@ -218,6 +256,7 @@ std::vector<float> Compose(const Song& song, const AssetEntry& entry, double* be
     const int section = (b / 8) % 4;  // A, B, A, C
     // Bass.
     const double bassAmp = tense ? 0.22 : 0.18;
+    tr.SetPan(0);
     for (int k = 0; k < (calm ? 2 : 4); ++k) {
       const double step = calm ? 2 : 1;
       const int deg = (k % 2 == 1 && !calm) ? chord + 4 : chord;
@@ -228,10 +267,16 @@ std::vector<float> Compose(const Song& song, const AssetEntry& entry, double* be
     }
     // Arpeggio or pad.
     if (calm) {
-      for (int n = 0; n < 3; ++n) tr.Tone(s, 3.8, plan.Degree(chord + 2 * n), Wave::Triangle, 0.05, 0.4, 0.4);
-      for (int k = 0; k < 8; ++k)
+      for (int n = 0; n < 3; ++n) {
+        tr.SetPan(kPadPan[n]);
+        tr.Tone(s, 3.8, plan.Degree(chord + 2 * n), Wave::Triangle, 0.05, 0.4, 0.4);
+      }
+      for (int k = 0; k < 8; ++k) {
+        tr.SetPan(k % 2 == 0 ? -kBellPan : kBellPan);
         tr.Bell(s + k * 0.5, plan.Degree(chord + 2 * (k % 3), 1 + (k % 4 == 3)), 0.04);
+      }
     } else {
+      tr.SetPan(kArpeggioPan);
       for (int k = 0; k < 8; ++k) {
         const int deg = chord + 2 * ((k * (section == 1 ? 2 : 1)) % 3);
         tr.Tone(s + k * 0.5 + song.swing * (k % 2), 0.35, plan.Degree(deg), Wave::Triangle, 0.06, 0.005,
@@ -242,6 +287,7 @@ std::vector<float> Compose(const Song& song, const AssetEntry& entry, double* be
     if (b % 2 == 0) {
       const uint32_t seed = uint32_t(section == 2 ? 0 : section) * 977 + uint32_t(b % 8) * 131 + 7;
       const double amp = calm ? 0.16 : 0.12;
+      tr.SetPan(kLeadPan);
       if (section != 3 || b % 4 == 0) {
         Phrase(tr, plan, s, chord, song.progression[(b + 1) % 8],
                seed + uint32_t(std::strlen(song.name)) * 31, (b % 8) == 6, lead, amp);
@@ -250,11 +296,15 @@ std::vector<float> Compose(const Song& song, const AssetEntry& entry, double* be
     // Drums.
     if (song.drums) {
       for (int k = 0; k < 4; ++k) {
+        tr.SetPan(0);
         if (k % 2 == 0 || tense) tr.Kick(s + k, 0.5);
         if (k % 2 == 1) tr.Snare(s + k, calm ? 0.12 : 0.25);
+        tr.SetPan(kHatPan);
         tr.Hat(s + k + 0.5 + song.swing, 0.18);
+        tr.SetPan(-kHatPan);
         if (!calm) tr.Hat(s + k, 0.1);
       }
+      tr.SetPan(0);
       if (b % 8 == 7) {
         tr.Snare(s + 3.5, 0.2);
         tr.Snare(s + 3.75, 0.22);
@@ -284,7 +334,8 @@ bool MakeMusic(const AssetEntry& entry, std::vector<uint8_t>& ogg) {
     size_t loopStart;
     std::vector<float> pcm = Compose(song, entry, &beat, &loopStart);
     LevelMusic(pcm);
-    return EncodeOggVorbis(pcm.data(), pcm.size(), 1, kSampleRate, 0.1f, int(0x504C4D00u + uint32_t(i)), ogg);
+    return EncodeOggVorbis(pcm.data(), pcm.size() / 2, 2, kSampleRate, 0.1f, int(0x504C4D00u + uint32_t(i)),
+                           ogg);
   }
   return false;
 }

@@ -218,6 +218,21 @@ void MakeLoopable(std::vector<float>& s, size_t fold) {
   s.resize(n);
 }
 
+// A loop starts and ends at zero like every other sound: it is turned round (the loop stays the same
+// cycle) to begin at its quietest crossing of zero, so its first play does not click either.
+void StartAtZeroCrossing(std::vector<float>& s) {
+  size_t best = 0;
+  double quietest = 1e9;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const double before = s[(i + s.size() - 1) % s.size()], at = s[i];
+    if ((before < 0) != (at < 0) && std::abs(before) + std::abs(at) < quietest) {
+      quietest = std::abs(before) + std::abs(at);
+      best = i;
+    }
+  }
+  std::rotate(s.begin(), s.begin() + long(best), s.end());
+}
+
 }  // namespace
 
 void SoftLimit(std::vector<float>& samples, double knee, double ceiling) {
@@ -249,9 +264,12 @@ void LevelEffect(std::vector<float>& samples) {
         [](const std::vector<float>& s) { return loudness::LoudestWindow(s.data(), s.size(), kSampleRate); });
 }
 
-void LevelMusic(std::vector<float>& samples) {
-  Level(samples, kMusicLoudness, kMusicCeiling,
-        [](const std::vector<float>& s) { return loudness::Integrated(s.data(), s.size(), kSampleRate); });
+void LevelMusic(std::vector<float>& stereo) {
+  // Measured on the middle of the two sides, so a part in the middle counts as it did in mono.
+  Level(stereo, kMusicLoudness, kMusicCeiling, [](const std::vector<float>& s) {
+    const std::vector<float> mid = loudness::Middle(s);
+    return loudness::Integrated(mid.data(), mid.size(), kSampleRate);
+  });
 }
 
 void EdgeFades(std::vector<float>& samples, double seconds) {
@@ -306,6 +324,7 @@ bool MakeSound(const AssetEntry& entry, std::vector<uint8_t>& wav) {
     std::vector<float> s = Render(recipes[i], uint32_t(i + 1));
     if (name == "c_at") {
       MakeLoopable(s, kSampleRate / 5);
+      StartAtZeroCrossing(s);
     } else {
       EdgeFades(s, 0.004);
     }

@@ -44,6 +44,11 @@ inline double Osc(Wave w, double p, Noise& noise) {
   return 0;
 }
 
+// The gain that takes a sound of n samples to silence over its last `fade` samples: sample i of n.
+inline double EndFade(size_t i, size_t n, size_t fade) {
+  return i + fade < n ? 1.0 : double(n - i) / double(fade + 1);
+}
+
 // Attack-decay-sustain-release level at time t of a note lasting `len` seconds (release after len).
 inline double Envelope(double t, double len, double attack, double decay, double sustain, double release) {
   if (t < 0) return 0;
@@ -72,16 +77,17 @@ struct OnePole {  // low-pass; cutoff in Hz
 void SoftLimit(std::vector<float>& samples, double knee, double ceiling);
 // Levels a sound effect: its loudest 100 ms at kEffectLoudness, peaks under kEffectCeiling.
 void LevelEffect(std::vector<float>& samples);
-// Levels a music track: its whole loudness at kMusicLoudness, peaks under kMusicCeiling.
-void LevelMusic(std::vector<float>& samples);
+// Levels a music track (interleaved stereo): its whole loudness at kMusicLoudness, peaks under
+// kMusicCeiling.
+void LevelMusic(std::vector<float>& stereo);
 
 // The levels every generated sound is made to: effects and music each equally loud among themselves
 // (K-weighted, in LUFS-like dB), with headroom left so the game's mix of music and several effects at
 // once does not clip at the default volumes.
 constexpr double kEffectLoudness = -16.0;
-constexpr double kMusicLoudness = -24.0;
-constexpr double kEffectCeiling = 0.45;  // -6.9 dB of full scale
-constexpr double kMusicCeiling = 0.33;   // -9.6 dB: the encoder overshoots drum peaks by a few dB
+constexpr double kMusicLoudness = -20.5;
+constexpr double kEffectCeiling = 0.42;  // -7.5 dB of full scale: a boss fight stacks several at once
+constexpr double kMusicCeiling = 0.45;   // -6.9 dB: the encoder overshoots drum peaks by a few dB
 // Short fades at both ends so a sound never starts or stops with a click.
 void EdgeFades(std::vector<float>& samples, double seconds);
 // 16-bit mono PCM WAV at kSampleRate.
