@@ -1,9 +1,12 @@
 // Program entry: read the options, check the data, ask for full screen or a window, open the screen and
 // run the game.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "core/language.h"
 #include "core/scene.h"
+#include "core/words.h"
 #include "media/media.h"
 #include "shell/command_line.h"
 #include "shell/data_check.h"
@@ -45,6 +48,11 @@ int main(int argc, char** argv) {
   ChooseSaveFolder(&config);
   ConfigureMedia(config);
   CopySaveDefaults();
+  // The language, before anything is loaded or asked: --lang, else the saved setting (none yet), else
+  // the locale.
+  const char* languageSetting = nullptr;
+  SetLanguage(ChooseLanguage(options.language, languageSetting,
+                             [](const char* name) -> const char* { return std::getenv(name); }));
   switch (options.screen) {
     case GameOptions::kWindow:
       ChangeWindowMode(1);
@@ -53,7 +61,9 @@ int main(int argc, char** argv) {
       break;
     case GameOptions::kAsk:
       // Where no box can be shown (-1), play in a window.
-      if (AskYesNo("フルスクリーンモードで起動しますか?", "スクリーン設定") != 1) ChangeWindowMode(1);
+      if (AskYesNo(Words(Word::kStartupQuestion), Words(Word::kStartupCaption), Words(Word::kYes),
+                   Words(Word::kNo)) != 1)
+        ChangeWindowMode(1);
       break;
   }
   if (StartGameScreen() == -1) {

@@ -2,6 +2,7 @@
 #include "shell/main_loop.h"
 
 #include "core/input.h"
+#include "core/words.h"
 #include "media/media.h"
 #include "shell/frame_pacer.h"
 #include "shell/scene.h"
@@ -13,7 +14,7 @@ long FramesRun;
 long LoopFrames() { return FramesRun; }
 
 int StartGameScreen() {
-  SetWindowTitle("ポラリム体験版");
+  SetWindowTitle(Words(Word::kWindowTitle));
   SetScreenMode(800, 600, 32, 60);
   if (MediaInit() == -1) return -1;
   if (SetDrawTarget(kBackBuffer) != 0) return -1;

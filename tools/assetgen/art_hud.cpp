@@ -91,7 +91,8 @@ void PaintBossBanner(PaintJob& j) {  // bb1, blinked over the screen when a boss
   st.gradient = false;
   st.glowAlpha = 0;
   st.fill = pal::kSnow;
-  DrawText(cr, "つよい けはいが ちかづいてくる…", 400, 86, 500, st);
+  DrawText(cr, Say(j, "つよい けはいが ちかづいてくる…", "Something strong is drawing near…"), 400, 86, 500,
+           st);
 }
 
 void PaintHealthFrame(PaintJob& j) {  // hp0 at (14, 555); segments fill x 24..612, y 561..579
@@ -213,7 +214,8 @@ void PaintSecondsSign(PaintJob& j) {
   st.fill = pal::kWhite;
   st.fill2 = pal::kAmber;
   st.gradient = true;
-  LabelImage(j.cr, j.entry.width, j.entry.height, "秒", st);
+  if (j.english) st.size = 22;
+  LabelImage(j.cr, j.entry.width, j.entry.height, Say(j, "秒", "sec"), st);
 }
 
 const Painter kPainters[] = {
