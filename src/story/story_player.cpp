@@ -24,9 +24,9 @@ struct PortraitTableInit {
   }
 } portraitTableInit;
 
-// The story pictures that exist: nine backgrounds, nine characters (the heroine, the fox, the lamp keeper
+// The story pictures that exist: ten backgrounds, nine characters (the heroine, the fox, the lamp keeper
 // and the six bosses) with three expressions each.
-constexpr int kBackgroundsMade = 9;
+constexpr int kBackgroundsMade = 10;
 constexpr int kCharactersMade = 9;
 constexpr int kExpressionsMade = 3;
 

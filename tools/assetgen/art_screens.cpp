@@ -163,7 +163,9 @@ void PaintSelectBack(PaintJob& j) {  // sb02: list on the left, ranking preview 
   Heading(cr, Say(j, "ステージセレクト", "STAGE SELECT"), 300, 42, 32, 480);
 }
 
-void PaintEnding(PaintJob& j) {  // ed_a: dawn over the peaks, the heroine waving
+// ed_a: the heroine waving over the peaks in the falling snow. It follows every trial clear and both
+// endings, the short one with the last shard still in the storm, so its words hold for all of them.
+void PaintEnding(PaintJob& j) {
   cairo_t* cr = j.cr;
   VerticalGradient(cr, 0, 0, 800, 600, Mix(pal::kDeep, pal::kViolet, 0.4),
                    Mix(pal::kCoral, pal::kAmber, 0.6));
@@ -179,9 +181,8 @@ void PaintEnding(PaintJob& j) {  // ed_a: dawn over the peaks, the heroine wavin
   TextStyle st;
   st.size = 22;
   st.fill = pal::kSnow;
-  DrawText(cr,
-           Say(j, "ゆきは やんで、あたらしい あさが くる。", "The snow has stopped. A new morning comes."),
-           300, 170, 520, st);
+  DrawText(cr, Say(j, "ゆきの なかにも、ひかりは ある。", "Even in the snow, there is light."), 300, 170, 520,
+           st);
 }
 
 void PaintGallery(PaintJob& j) {  // ab8: the heroine resting under the aurora

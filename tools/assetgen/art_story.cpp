@@ -1,4 +1,4 @@
-// Story scene pictures, named by this game: backgrounds bg0..bg8, portraits chC_E (character C:
+// Story scene pictures, named by this game: backgrounds bg0..bg9, portraits chC_E (character C:
 // 0 Rim the heroine, 1 Haku the snow fox, 2 Nord the old lamp keeper, 3..8 the six bosses; expression E:
 // 0 calm, 1 happy, 2 worried) and the speakers' name plates nameC.
 #include <cmath>
@@ -159,6 +159,31 @@ void PaintBackground(PaintJob& j) {
       Glow(cr, 400, 60, 40, pal::kAmber, 0.9);  // the lamp shining again on the far summit
       Snowflake(cr, 400, 60, 12, 2, pal::kWhite);
       break;
+    case 9:  // the summit's small lamp of five shards, the storm still raging round it
+      VerticalGradient(cr, 0, 0, 800, 600, pal::kInk, Mix(pal::kNavy, pal::kViolet, 0.3));
+      for (int i = 0; i < 9; ++i) {  // heavy storm clouds pressing down on the peak
+        EllipsePath(cr, j.rng.Range(0, 800), j.rng.Range(20, 210), j.rng.Range(150, 280), 55);
+        SetColor(cr, Mix(pal::kStone, pal::kInk, 0.45 + 0.05 * (i % 3)), 0.75);
+        cairo_fill(cr);
+      }
+      Glow(cr, 150, 110, 80, pal::kViolet, 0.45);  // a flash inside the clouds
+      cairo_move_to(cr, 200, 600);
+      cairo_line_to(cr, 400, 270);
+      cairo_line_to(cr, 600, 600);
+      cairo_close_path(cr);
+      SetColor(cr, Mix(pal::kDeep, pal::kInk, 0.5));
+      cairo_fill(cr);
+      Glow(cr, 400, 262, 48, pal::kAmber, 0.6);  // small, but lit
+      Snowflake(cr, 400, 262, 11, 2, pal::kWhite);
+      for (int i = 0; i < 140; ++i) {  // snow driven sideways by the wind
+        const double x = j.rng.Range(-100, 800), y = j.rng.Range(0, 600), len = j.rng.Range(18, 46);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + len, y + len * 0.35);
+        cairo_set_line_width(cr, j.rng.Range(1.0, 2.5));
+        SetColor(cr, pal::kSnow, j.rng.Range(0.35, 0.75));
+        cairo_stroke(cr);
+      }
+      break;
     default:  // the lamp on the summit under the aurora
       NightSky(cr, 800, 600, j.rng, 1.4);
       Aurora(cr, 800, 600, 160, 30, j.rng, 0.7);
@@ -278,9 +303,17 @@ void Keeper(cairo_t* cr, double w, double h, int e) {
   cairo_fill(cr);
 }
 
+// Portraits stand centred at y 230, so a 400-high picture would reach y 430; the text box's frame
+// line is at 420. The lowest rows fade out and the last kClearRows stay empty, so every portrait ends
+// above the frame.
+constexpr double kClearRows = 16;
+constexpr double kFadeRows = 28;
+
 void PaintPortrait(PaintJob& j) {
   const int c = j.stem[0] - '0', e = j.stem[2] - '0';
   const double w = j.entry.width, h = j.entry.height;
+  cairo_push_group(j.cr);
+  cairo_save(j.cr);
   if (c == 0) {  // she stands on the left of a page, turned towards whoever speaks with her
     cairo_translate(j.cr, w, 0);
     cairo_scale(j.cr, -1, 1);
@@ -289,6 +322,17 @@ void PaintPortrait(PaintJob& j) {
   if (c == 1) Fox(j.cr, w, h, e);
   if (c == 2) Keeper(j.cr, w, h, e);
   if (c >= 3) DrawRivalPortrait(j.cr, w, h, c - 3, e);
+  cairo_restore(j.cr);
+  cairo_pop_group_to_source(j.cr);
+  const double end = h - kClearRows;
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, end - kFadeRows, 0, end);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+  cairo_rectangle(j.cr, 0, 0, w, end);
+  cairo_clip(j.cr);
+  cairo_mask(j.cr, fade);
+  cairo_reset_clip(j.cr);
+  cairo_pattern_destroy(fade);
 }
 
 void PaintNamePlate(PaintJob& j) {

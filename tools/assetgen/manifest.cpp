@@ -5,7 +5,7 @@
 namespace {
 
 // Images hold PNG data whatever their ending. Sheets: columns x rows frames of frameW x frameH.
-// Story pictures (dat/img/adv/) are ours to name: bg0..bg8 backgrounds, chC_E portraits of character C
+// Story pictures (dat/img/adv/) are ours to name: bg0..bg9 backgrounds, chC_E portraits of character C
 // (0 the heroine Rim, 1 the snow fox Haku, 2 Nord the old lamp keeper, 3..8 the bosses drosk, pettra,
 // mullo, sarvo, tobel and benno) with expression E (0 calm, 1 happy, 2 worried), nameC plates.
 constexpr AssetEntry kManifest[] = {
@@ -384,6 +384,7 @@ constexpr AssetEntry kManifest[] = {
     {"dat/img/adv/bg6.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/bg7.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/bg8.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
+    {"dat/img/adv/bg9.png", AssetKind::Image, 800, 600, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/ch0_0.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/ch0_1.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
     {"dat/img/adv/ch0_2.png", AssetKind::Image, 280, 400, 0, 0, 0, 0, 0, 0},
