@@ -7,6 +7,7 @@
 #include "core/player_settings.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
+#include "core/words.h"
 #include "media/media.h"
 #include "player/player.h"
 
@@ -15,7 +16,16 @@ int StagePauseCursor, BossPauseCursor;
 
 namespace {
 
-const char* const kPauseItems[] = {"ゲームに戻る", "タイトルへ戻る", "終了する", nullptr};
+// The three items in the language in force, ended by a null entry.
+const char* const* PauseItems() {
+  static const char* const kJapanese[] = {Words(Word::kPauseResume, Language::kJapanese),
+                                          Words(Word::kPauseToTitle, Language::kJapanese),
+                                          Words(Word::kPauseQuit, Language::kJapanese), nullptr};
+  static const char* const kEnglish[] = {Words(Word::kPauseResume, Language::kEnglish),
+                                         Words(Word::kPauseToTitle, Language::kEnglish),
+                                         Words(Word::kPauseQuit, Language::kEnglish), nullptr};
+  return CurrentLanguage() == Language::kEnglish ? kEnglish : kJapanese;
+}
 
 // One capture image serves every pause: made on the first pause (or when the size changes) and reused.
 void CaptureFrame(int w, int h) {
@@ -30,7 +40,7 @@ void CaptureFrame(int w, int h) {
 }
 
 void RunPauseItems(int* cursor, int resumeState) {
-  PauseMenu(kPauseItems, cursor);
+  PauseMenu(PauseItems(), cursor);
   if (!Pressed(kAttack)) return;
   switch (*cursor) {
     case 0:
@@ -58,8 +68,9 @@ void PauseMenu(const char* const* items, int* cursor) {
   SetBlendMode(kBlendAlpha, 80);
   DrawRect(0, 0, 800, 600, ColorNearBlack, 1);
   SetBlendMode(kBlendNone, 0);
-  const int titleWidth = MeasureFormatText(FontMedium, "%s", "一時停止");
-  DrawFormatText(400 - titleWidth / 2, 200, ColorWhite, FontMedium, "%s", "一時停止");
+  const char* title = Words(Word::kPauseTitle);
+  const int titleWidth = MeasureFormatText(FontMedium, "%s", title);
+  DrawFormatText(400 - titleWidth / 2, 200, ColorWhite, FontMedium, "%s", title);
 
   int n = 0;
   int widest = 0;

@@ -84,9 +84,25 @@ bool Exists(const char* path) {
   return stat(path, &info) == 0;
 }
 
-// A file the game has saved is read from the save folder; everything else from the data tree.
+// The folder of the chosen language below dat/ ("lang/en"), empty for the game's own language.
+char languageFolder[16] = "";
+
+// The language's own copy of a data file, when it has one.
+bool ResolveLanguagePath(const char* gamePath, char* out, size_t outSize) {
+  if (languageFolder[0] == '\0' || gamePath == nullptr) return false;
+  if (std::strncmp(gamePath, "dat/", 4) != 0 && std::strncmp(gamePath, "dat\\", 4) != 0) return false;
+  char localized[kPathMax];
+  const int n = std::snprintf(localized, sizeof localized, "dat/%s/%s", languageFolder, gamePath + 4);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof localized) return false;
+  struct stat info;
+  return ResolveDataPath(localized, out, outSize) && stat(out, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A file the game has saved is read from the save folder; everything else from the data tree, the
+// chosen language's copy first.
 bool ResolveReadPath(const char* gamePath, char* out, size_t outSize) {
   if (Config().saveDir != nullptr && ResolveSavePath(gamePath, out, outSize) && Exists(out)) return true;
+  if (ResolveLanguagePath(gamePath, out, outSize)) return true;
   return ResolveDataPath(gamePath, out, outSize);
 }
 
@@ -222,6 +238,17 @@ int CopyDefaultToSaves(const char* path) {
 }
 
 const char* DataFolder() { return DataDir(); }
+
+void SetLanguageFolder(const char* code) {
+  languageFolder[0] = '\0';
+  if (code == nullptr || code[0] == '\0') return;
+  // Only a short plain name: it becomes part of every data path.
+  for (const char* c = code; *c != '\0'; ++c) {
+    if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || *c == '_' || *c == '-')) return;
+    if (c - code >= 8) return;
+  }
+  std::snprintf(languageFolder, sizeof languageFolder, "lang/%s", code);
+}
 
 void DescribeDataSearch(char* out, size_t outSize) {
   if (out == nullptr || outSize == 0) return;

@@ -57,8 +57,10 @@ bool TakeFullScreenSwitch();
 // True once after the window lost the keyboard focus (checked once a frame).
 bool TakeFocusLoss();
 
-// Yes/No question before start-up: 1 yes, 0 no, -1 when no box can be shown.
-int AskYesNo(const char* utf8Text, const char* utf8Caption);
+// Yes/No question before start-up: 1 yes, 0 no, -1 when no box can be shown. The buttons read はい and
+// いいえ unless other words are given.
+int AskYesNo(const char* utf8Text, const char* utf8Caption, const char* utf8Yes = nullptr,
+             const char* utf8No = nullptr);
 // Error box, and the same line on stderr (headless or without a display: only on stderr).
 void ShowMessageBox(const char* utf8Text, const char* utf8Caption);
 
@@ -184,5 +186,9 @@ bool ResolveSavePath(const char* path, char* out, size_t outSize);
 const char* DataFolder();
 // Every folder DataFolder looks at, one a line (for the message when none holds the game's data).
 void DescribeDataSearch(char* out, size_t outSize);
+// Reads data files from dat/lang/CODE/ first where a copy is there (the same path below dat/), for a
+// language other than the game's own; nullptr or "" reads the data tree alone. A code that is not a short
+// plain name is taken as "".
+void SetLanguageFolder(const char* code);
 // True when the game path names a plain file that exists in the data folder.
 bool DataFileExists(const char* path);

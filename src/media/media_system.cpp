@@ -317,12 +317,12 @@ bool SoftwareRasteriserName(const char* glRenderer) {
   return false;
 }
 
-int AskYesNo(const char* utf8Text, const char* utf8Caption) {
+int AskYesNo(const char* utf8Text, const char* utf8Caption, const char* utf8Yes, const char* utf8No) {
   if (config.video == VideoSource::Headless || DummyVideoRequested()) return -1;
   // Yes is the default (Enter); Escape answers No.
   const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, utf8Yes != nullptr ? utf8Yes : "はい"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, utf8No != nullptr ? utf8No : "いいえ"},
   };
   SDL_MessageBoxData box{};
   box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;

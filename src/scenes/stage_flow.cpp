@@ -5,6 +5,7 @@
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
+#include "core/words.h"
 #include "draw/draw_stage.h"
 #include "effects/effects.h"
 #include "effects/emitters.h"
@@ -24,7 +25,7 @@
 namespace {
 
 void LoadMapOrWarn() {
-  if (LoadBlockMap() == -1) ShowMessageBox("マップデータ読み込みエラー", "エラー");
+  if (LoadBlockMap() == -1) ShowMessageBox(Words(Word::kMapReadError), Words(Word::kErrorCaption));
 }
 
 void ResetEnemies() {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/language.h"
+
 #ifndef POLARIM_VERSION
 #define POLARIM_VERSION "0.0.0"
 #endif
@@ -9,10 +11,12 @@
 namespace {
 
 const char kUsage[] =
-    "usage: polarim [--window | --fullscreen] [--campaign] [--start WHERE]\n"
+    "usage: polarim [--window | --fullscreen] [--campaign] [--lang ja|en] [--start WHERE]\n"
     "  --window            play in a window (no start-up question)\n"
     "  --fullscreen        play full screen (no start-up question)\n"
-    "  --campaign          the whole journey: story scenes and a boss after every stage\n";
+    "  --campaign          the whole journey: story scenes and a boss after every stage\n"
+    "  --lang ja|en        play in Japanese or English this time (otherwise the setting, then the\n"
+    "                      system locale decides)\n";
 const char kTail[] =
     "  --help              this text\n"
     "  --version           the game's version\n"
@@ -56,6 +60,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, GameOptions* opt
       options->screen = GameOptions::kFullScreen;
     } else if (!std::strcmp(arg, "--campaign")) {
       options->campaign = true;
+    } else if (!std::strcmp(arg, "--lang")) {
+      Language language;
+      if (i + 1 >= argc || !ParseLanguage(argv[i + 1], &language)) {
+        *error = i + 1 >= argc ? "--lang needs a value (ja or en)"
+                               : std::string("cannot read --lang ") + argv[i + 1] + " (ja or en)";
+        return CommandLine::kError;
+      }
+      options->language = argv[++i];
     } else if (!std::strcmp(arg, "--start")) {
       if (i + 1 >= argc) {
         *error = "--start needs a value";

@@ -10,6 +10,7 @@ struct GameOptions {
   Screen screen = kAsk;  // kAsk: the start-up question decides
   bool campaign = false;
   StartPoint start;
+  const char* language = nullptr;  // "ja" or "en" from --lang; nullptr: the setting or the locale decides
 };
 
 enum class CommandLine { kRun, kHelp, kVersion, kError };

@@ -1,10 +1,13 @@
 // Program entry: read the options, check the data, ask for full screen or a window, open the screen and
 // run the game.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/player_settings.h"
+#include "core/language.h"
 #include "core/scene.h"
+#include "core/words.h"
 #include "media/media.h"
 #include "shell/command_line.h"
 #include "shell/data_check.h"
@@ -48,6 +51,9 @@ int main(int argc, char** argv) {
   ConfigureMedia(config);
   CopySaveDefaults();
   LoadPlayerSettings();
+  // The language, before anything is loaded or asked: --lang, else the kept setting, else the locale.
+  SetLanguage(ChooseLanguage(options.language, SettingValue("language"),
+                             [](const char* name) -> const char* { return std::getenv(name); }));
   if (StartsWindowed(options.screen, AskFullScreen)) ChangeWindowMode(1);
   if (StartGameScreen() == -1) {
     ShowMessageBox((std::string("The game could not start: ") + MediaError()).c_str(), kCaption);

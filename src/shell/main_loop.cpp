@@ -4,6 +4,7 @@
 #include "core/input.h"
 #include "core/menu_keys.h"
 #include "core/player_settings.h"
+#include "core/words.h"
 #include "media/media.h"
 #include "shell/frame_pacer.h"
 #include "shell/scene.h"
@@ -22,7 +23,7 @@ void KeepScreenSwitch() {
 long LoopFrames() { return FramesRun; }
 
 int StartGameScreen() {
-  SetWindowTitle("ポラリム体験版");
+  SetWindowTitle(Words(Word::kWindowTitle));
   SetScreenMode(800, 600, 32, 60);
   if (MediaInit() == -1) return -1;
   SetWindowIcon("dat/img/icon.png");  // without it the desktop shows its own

@@ -1,9 +1,13 @@
 #include "shell/start_screen.h"
 
 #include "core/player_settings.h"
+#include "core/words.h"
 #include "media/media.h"
 
-int AskFullScreen() { return AskYesNo("フルスクリーンモードで起動しますか?", "スクリーン設定"); }
+int AskFullScreen() {
+  return AskYesNo(Words(Word::kStartupQuestion), Words(Word::kStartupCaption), Words(Word::kYes),
+                  Words(Word::kNo));
+}
 
 bool StartsWindowed(GameOptions::Screen choice, ScreenQuestion ask) {
   switch (choice) {

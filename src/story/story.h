@@ -11,11 +11,14 @@ struct ScriptLine {
   int leftShown, rightShown;
   int leftSpeaking, rightSpeaking;
   char label[50];
-  char text[256];  // Shift-JIS, two bytes a character; "C" ends a page
+  char text[256];  // Shift-JIS, two bytes a character, "C" ends a page; English: UTF-8, kUtf8PageEnd
   int leftX, rightX;
   int leftY, rightY;
 };
 extern ScriptLine Script[kScriptLines];
+// The script in the table is an English one: UTF-8 text wrapped to the text box, one script line per
+// screen line (see story_wrap.h).
+extern bool ScriptIsUtf8;
 
 struct PortraitSlot {
   int shown, speaking, mirror, character, expression, x, y;

@@ -1,5 +1,5 @@
-// Playing a story script: text types itself one full-width character a frame; Attack completes or
-// turns the page, Anchor held fast-forwards.
+// Playing a story script: text types itself one character a frame (a full-width one in Japanese);
+// Attack completes or turns the page, Anchor held fast-forwards.
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +9,7 @@
 #include "media/media.h"
 #include "story/shift_jis.h"
 #include "story/story.h"
+#include "story/story_wrap.h"
 
 StoryPlayerState Story;
 int StoryBackgrounds[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -29,8 +30,16 @@ constexpr int kBackgroundsMade = 10;
 constexpr int kCharactersMade = 9;
 constexpr int kExpressionsMade = 3;
 
-// The end marker line, or past the table: nothing further may be read.
-bool AtScriptEnd(int line) { return line >= kScriptLines || Script[line].text[0] == 'X'; }
+// The end marker line, or past the table: nothing further may be read. An English line may begin with
+// an X, so there only the marker line itself counts.
+bool AtScriptEnd(int line) {
+  if (line >= kScriptLines) return true;
+  const char* text = Script[line].text;
+  return text[0] == 'X' && (!ScriptIsUtf8 || text[1] == '\0');
+}
+
+// The byte that ends a page where the player waits for a confirmation.
+int PageEnd() { return ScriptIsUtf8 ? kUtf8PageEnd : 'C'; }
 
 int ByteAt(int line, int offset) {
   if (line >= kScriptLines || offset < 0 || offset >= 255) return 0;
@@ -48,19 +57,20 @@ void NextScreenLine() {
 }
 
 // Copies the character at the current position to the screen line; its bytes stay at the same offset.
+// A Japanese character is two bytes; an English one is a whole UTF-8 sequence.
 void TypeCharacter() {
   const int p = Story.offset;
-  if (p + 2 >= 256) {
+  const int size = ScriptIsUtf8 ? Utf8Length(static_cast<unsigned char>(Script[Story.line].text[p])) : 2;
+  if (p + size >= 256) {
     Story.offset = 255;  // a line that never ends: treat its rest as empty
     return;
   }
   char* screen = Story.screen[Story.screenLine];
   const size_t length = strlen(screen);
   if (length < static_cast<size_t>(p)) memset(screen + length, ' ', p - length);
-  screen[p] = Script[Story.line].text[p];
-  screen[p + 1] = Script[Story.line].text[p + 1];
-  screen[p + 2] = '\0';
-  Story.offset = p + 2;
+  for (int k = 0; k < size; ++k) screen[p + k] = Script[Story.line].text[p + k];
+  screen[p + size] = '\0';
+  Story.offset = p + size;
 }
 
 void NextScriptLine() {
@@ -76,7 +86,7 @@ void TurnPage() {
 }
 
 void CompletePage() {
-  while (!AtScriptEnd(Story.line) && ByteAt(Story.line, Story.offset) != 'C') {
+  while (!AtScriptEnd(Story.line) && ByteAt(Story.line, Story.offset) != PageEnd()) {
     if (ByteAt(Story.line, Story.offset) == 0) {
       NextScriptLine();
       NextScreenLine();
@@ -87,7 +97,7 @@ void CompletePage() {
 }
 
 void ConfirmOrFastForward() {
-  if (ByteAt(Story.line, Story.offset) == 'C') {
+  if (ByteAt(Story.line, Story.offset) == PageEnd()) {
     TurnPage();
   } else {
     CompletePage();
@@ -153,7 +163,7 @@ void PlayStory(int nextState) {
     if (b == 0) {
       NextScreenLine();
       NextScriptLine();
-    } else if (b != 'C') {
+    } else if (b != PageEnd()) {
       TypeCharacter();
     }
   }
@@ -167,6 +177,10 @@ void PlayStory(int nextState) {
     return;
   }
   for (int i = 0; i <= Story.screenLine; ++i) {
+    if (ScriptIsUtf8) {
+      DrawFormatText(60, 435 + 30 * i, ColorWhite, FontMedium, "%s", Story.screen[i]);
+      continue;
+    }
     char utf8[768];
     ShiftJisToUtf8(Story.screen[i], utf8, sizeof utf8);
     DrawFormatText(60, 435 + 30 * i, ColorWhite, FontMedium, "%s", utf8);

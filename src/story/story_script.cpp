@@ -3,10 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/language.h"
+#include "core/scene.h"
 #include "media/media.h"
 #include "story/story.h"
+#include "story/story_wrap.h"
 
 ScriptLine Script[kScriptLines];
+bool ScriptIsUtf8;
 
 namespace {
 
@@ -46,13 +50,52 @@ void ReadLabel(int file, char* label) {
   label[length] = '\0';
 }
 
+int MeasureStoryText(const char* utf8) { return MeasureFormatText(FontMedium, "%s", utf8); }
+
+// An English script: each line's text is wrapped into as many script lines as it needs (each with the
+// same pictures), and its page end ("C" after the last character) becomes the in-memory marker. Lines
+// that no longer fit the table are dropped.
+int WrapEnglishScript(int count) {
+  static ScriptLine wrapped[kScriptLines];
+  static char pieces[kScreenLines * 4][256];
+  constexpr int kMaxPieces = static_cast<int>(sizeof pieces / sizeof pieces[0]);
+  int out = 0;
+  for (int i = 0; i < count; ++i) {
+    char* text = Script[i].text;
+    size_t n = strlen(text);
+    while (n > 0 && (text[n - 1] == '\r' || text[n - 1] == ' ')) text[--n] = '\0';
+    const bool endsPage = n > 0 && text[n - 1] == 'C';
+    if (endsPage) text[--n] = '\0';
+    while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
+    int made =
+        WrapStoryText(text, kStoryTextWidth, MeasureStoryText, pieces[0], sizeof pieces[0], kMaxPieces);
+    if (made > kMaxPieces) made = kMaxPieces;
+    for (int k = 0; k < made && out < kScriptLines - 1; ++k) {
+      wrapped[out] = Script[i];
+      const char pageEnd[2] = {endsPage && k == made - 1 ? kUtf8PageEnd : '\0', '\0'};
+      snprintf(wrapped[out].text, sizeof wrapped[out].text, "%.254s%s", pieces[k], pageEnd);
+      ++out;
+    }
+  }
+  for (int i = 0; i < out; ++i) Script[i] = wrapped[i];
+  return out;
+}
+
 }  // namespace
 
 void LoadStory(int stage, int part) {
   LoadStoryImages();
   char path[64];
+  // The English script where the player reads English and it exists; the Japanese one otherwise.
+  int file = 0;
+  ScriptIsUtf8 = false;
+  if (CurrentLanguage() == Language::kEnglish) {
+    snprintf(path, sizeof path, "dat/lang/en/adv/%d_%d.csv", stage, part);
+    file = FileOpen(path, 0);
+    ScriptIsUtf8 = file != 0;
+  }
   snprintf(path, sizeof path, "dat/adv/%d_%d.csv", stage, part);
-  const int file = FileOpen(path, 0);
+  if (file == 0) file = FileOpen(path, 0);
   if (file == 0) {
     DebugPrint("adv read error\n");
     return;
@@ -79,6 +122,7 @@ void LoadStory(int stage, int part) {
     FileGets(s.text, sizeof s.text, file);
     ++count;
   }
+  if (ScriptIsUtf8) count = WrapEnglishScript(count);
   // The end marker goes into the line after the last one read. It keeps that line's picture and
   // portraits: the frame that meets the marker still draws the last page behind the text box.
   ScriptLine& end = Script[count];

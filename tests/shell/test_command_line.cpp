@@ -37,6 +37,11 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_EQ(Parse({}, &none, &error), CommandLine::kRun);
   EXPECT_EQ(none.screen, GameOptions::kAsk);
   EXPECT_FALSE(none.campaign);
+  EXPECT_EQ(none.language, nullptr);  // the setting or the locale decides
+
+  GameOptions english;
+  ASSERT_EQ(Parse({"--lang", "ja", "--lang", "en"}, &english, &error), CommandLine::kRun);
+  EXPECT_STREQ(english.language, "en");
 }
 
 TEST(CommandLine, HelpAndVersionWinAndFaultsAreNamed) {
@@ -55,6 +60,8 @@ TEST(CommandLine, HelpAndVersionWinAndFaultsAreNamed) {
       {{"--start", "stage:9"}, CommandLine::kError, "stage:9"},
       {{"--start", "story:2:1"}, CommandLine::kError, "stage 2's story has no part 1"},
       {{"--campaign=yes"}, CommandLine::kError, "--campaign=yes"},
+      {{"--lang"}, CommandLine::kError, "--lang"},
+      {{"--lang", "fr"}, CommandLine::kError, "fr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);

@@ -540,12 +540,15 @@ void PaintFace(PaintJob& j) {  // inter_face/boss/NAME/{normal,damage}.dat
 
 void PaintCard(PaintJob& j) {  // title cards shown as a boss enters
   cairo_t* cr = j.cr;
-  const char* name = std::strstr(j.entry.path, "drosk")   ? "ドロスク"
-                     : std::strstr(j.entry.path, "mullo") ? "ムーロ"
-                                                          : "トーベル";
-  const char* sub = std::strstr(j.entry.path, "drosk")   ? "DROSK ― しもの まじゅつし"
-                    : std::strstr(j.entry.path, "mullo") ? "MULLO ― かがみの けんし"
-                                                         : "TOBEL ― ひょうがの きょじん";
+  const int boss = std::strstr(j.entry.path, "drosk") ? 0 : std::strstr(j.entry.path, "mullo") ? 1 : 2;
+  static const char* const kNames[] = {"ドロスク", "ムーロ", "トーベル"};
+  static const char* const kEnglishNames[] = {"DROSK", "MULLO", "TOBEL"};
+  static const char* const kSubtitles[] = {"DROSK ― しもの まじゅつし", "MULLO ― かがみの けんし",
+                                           "TOBEL ― ひょうがの きょじん"};
+  static const char* const kEnglishSubtitles[] = {"The Frost Sorcerer", "The Mirror Swordswoman",
+                                                  "The Glacier Giant"};
+  const char* name = Say(j, kNames[boss], kEnglishNames[boss]);
+  const char* sub = Say(j, kSubtitles[boss], kEnglishSubtitles[boss]);
   RoundRect(cr, 4, 10, 312, 76, 14);
   FillStroke(cr, pal::kNavy, pal::kAmber, 3, 0.9);
   TextStyle st;

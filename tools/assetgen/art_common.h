@@ -58,7 +58,12 @@ struct PaintJob {
   const AssetEntry& entry;
   std::string stem;
   Rng& rng;
+  bool english = false;  // drawing the English edition of a picture with words
 };
+// The words of a picture in the language being drawn.
+inline const char* Say(const PaintJob& j, const char* japanese, const char* english) {
+  return j.english ? english : japanese;
+}
 using PaintFn = void (*)(PaintJob& job);
 struct Painter {
   const char* pattern;  // a game path, or a prefix ending in '*' (matches up to the extension)

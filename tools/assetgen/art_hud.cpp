@@ -98,7 +98,9 @@ void BossBanner(PaintJob& j, const char* headline, const char* line) {
   DrawText(cr, line, 400, 86, 500, st);
 }
 
-void PaintBossBanner(PaintJob& j) { BossBanner(j, "HIT!", "こおりの いちげきが きいた！"); }  // bb1
+void PaintBossBanner(PaintJob& j) {  // bb1
+  BossBanner(j, "HIT!", Say(j, "こおりの いちげきが きいた！", "Your ice struck home!"));
+}
 
 void PaintHealthFrame(PaintJob& j) {  // hp0 at (14, 555); segments fill x 24..612, y 561..579
   cairo_t* cr = j.cr;
@@ -219,7 +221,8 @@ void PaintSecondsSign(PaintJob& j) {
   st.fill = pal::kWhite;
   st.fill2 = pal::kAmber;
   st.gradient = true;
-  LabelImage(j.cr, j.entry.width, j.entry.height, "秒", st);
+  if (j.english) st.size = 22;
+  LabelImage(j.cr, j.entry.width, j.entry.height, Say(j, "秒", "sec"), st);
 }
 
 const Painter kPainters[] = {

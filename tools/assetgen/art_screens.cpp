@@ -1,5 +1,6 @@
 // Full-screen pictures (splash, title, options, stage select, endings, game over) and the menu
-// labels, cursor bars and digits of the front-end screens. Labels are Japanese text in the bundled font.
+// labels, cursor bars and digits of the front-end screens. Labels are drawn in Japanese and, for the
+// English edition, in English, in the bundled font.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -62,10 +63,10 @@ void PaintSplash(PaintJob& j) {  // zl00: our studio's card
   DrawText(cr, "w o r k s", 400, 420, 300, st);
   st.size = 16;
   st.fill = pal::kSky;
-  DrawText(cr, "ふろすとらんたん工房", 400, 470, 400, st);
+  DrawText(cr, Say(j, "ふろすとらんたん工房", "games by lantern light"), 400, 470, 400, st);
 }
 
-void TitleLogo(cairo_t* cr, double cx, double cy) {
+void TitleLogo(cairo_t* cr, double cx, double cy, const char* subtitle) {
   TextStyle st;
   st.size = 92;
   st.fill = pal::kWhite;
@@ -83,7 +84,7 @@ void TitleLogo(cairo_t* cr, double cx, double cy) {
   st.fill = pal::kAmber;
   st.outlineW = 3;
   st.glowAlpha = 0;
-  DrawText(cr, "ポラリム ― こおりの ものがたり", cx, cy + 62, 420, st);
+  DrawText(cr, subtitle, cx, cy + 62, 420, st);
 }
 
 void PaintTitle(PaintJob& j) {  // t01: logo on the right above the menu, the heroine on the left
@@ -98,7 +99,7 @@ void PaintTitle(PaintJob& j) {  // t01: logo on the right above the menu, the he
   SnowHills(cr, 800, 600, 540, 30, Mix(pal::kBlue, pal::kSky, 0.4), 800, 2.2);
   FallingSnow(cr, 800, 600, j.rng, 120, 0.7);
   Panel(cr, 390, 228, 280, 270, 0.45);
-  TitleLogo(cr, 530, 120);
+  TitleLogo(cr, 530, 120, Say(j, "ポラリム ― こおりの ものがたり", "A Tale of Ice and Starlight"));
   Glow(cr, 180, 420, 170, pal::kCyan, 0.25);
   DrawHeroineFigure(cr, 190, 560, 4.2, 1);
   TextStyle st;
@@ -116,13 +117,13 @@ void PaintOptionsBack(PaintJob& j) {  // ob: labels at x 70, values from x 240
   }
   Panel(cr, 40, 70, 720, 140, 0.5);
   Panel(cr, 40, 290, 720, 290, 0.5);
-  Heading(cr, "オプション", 400, 36, 34, 400);
+  Heading(cr, Say(j, "オプション", "OPTIONS"), 400, 36, 34, 400);
   TextStyle st;
   st.size = 15;
   st.fill = pal::kSky;
   st.outlineW = 2;
-  DrawText(cr, "パッドのボタン", 660, 88, 160, st);
-  DrawText(cr, "おんりょう", 660, 306, 160, st);
+  DrawText(cr, Say(j, "パッドのボタン", "Pad buttons"), 660, 88, 160, st);
+  DrawText(cr, Say(j, "おんりょう", "Volume"), 660, 306, 160, st);
 }
 
 void PaintSelectBack(PaintJob& j) {  // sb02: list on the left, ranking preview in the middle
@@ -161,7 +162,7 @@ void PaintSelectBack(PaintJob& j) {  // sb02: list on the left, ranking preview 
   // left of its place labels, which are centred at x 350.
   Panel(cr, 24, 84, 282, 430, 0.5);
   Panel(cr, 312, 120, 228, 420, 0.35);
-  Heading(cr, "ステージセレクト", 300, 42, 32, 480);
+  Heading(cr, Say(j, "ステージセレクト", "STAGE SELECT"), 300, 42, 32, 480);
 }
 
 // ed_a: the heroine waving over the peaks in the falling snow. It follows every trial clear and both
@@ -182,7 +183,8 @@ void PaintEnding(PaintJob& j) {
   TextStyle st;
   st.size = 22;
   st.fill = pal::kSnow;
-  DrawText(cr, "ゆきの なかにも、ひかりは ある。", 300, 170, 520, st);
+  DrawText(cr, Say(j, "ゆきの なかにも、ひかりは ある。", "Even in the snow, there is light."), 300, 170, 520,
+           st);
 }
 
 void PaintGallery(PaintJob& j) {  // ab8: the heroine resting under the aurora
@@ -192,7 +194,7 @@ void PaintGallery(PaintJob& j) {  // ab8: the heroine resting under the aurora
   SnowHills(cr, 800, 600, 480, 40, Mix(pal::kDeep, pal::kBlue, 0.4), 800, 2.0);
   Glow(cr, 400, 470, 120, pal::kAmber, 0.35);
   DrawHeroineFigure(cr, 400, 520, 2.6, 0);
-  Heading(cr, "オーロラの よる", 400, 70, 36, 500);
+  Heading(cr, Say(j, "オーロラの よる", "Aurora Night"), 400, 70, 36, 500);
 }
 
 void PaintGameOver(PaintJob& j) {
@@ -257,13 +259,17 @@ void MenuLabel(PaintJob& j, const char* text) {
 }
 
 void PaintTitleLabel(PaintJob& j) {
-  static const char* const kText[] = {"スタート", "オプション", "ステージセレクト", "おわる"};
-  MenuLabel(j, kText[std::atoi(j.stem.c_str()) - 3]);
+  static const char* const kJapanese[] = {"スタート", "オプション", "ステージセレクト", "おわる"};
+  static const char* const kEnglish[] = {"Start", "Options", "Stage Select", "Quit"};
+  const int i = std::atoi(j.stem.c_str()) - 3;
+  MenuLabel(j, Say(j, kJapanese[i], kEnglish[i]));
 }
 
 void PaintOptionLabel(PaintJob& j) {
-  static const char* const kText[] = {"こうげき", "ジャンプ", "BGM", "こうかおん", "セーブ", "もどる"};
-  MenuLabel(j, kText[std::atoi(j.stem.c_str())]);
+  static const char* const kJapanese[] = {"こうげき", "ジャンプ", "BGM", "こうかおん", "セーブ", "もどる"};
+  static const char* const kEnglish[] = {"Attack", "Jump", "Music", "Sound FX", "Save", "Back"};
+  const int i = std::atoi(j.stem.c_str());
+  MenuLabel(j, Say(j, kJapanese[i], kEnglish[i]));
 }
 
 void PaintOptionDigit(PaintJob& j) {
@@ -286,16 +292,18 @@ void PaintOptionLargeDigit(PaintJob& j) {
 
 const char* const kStageNames[] = {"ゆきのもり",     "こおりのどうくつ", "オーロラのみずうみ",
                                    "ぎんれいのさか", "ひょうがのとりで", "あらしのいただき"};
+const char* const kEnglishStageNames[] = {"Snowy Woods",      "Ice Cavern",   "Aurora Lake",
+                                          "Silverpeak Slope", "Glacier Fort", "Storm Summit"};
 
 void PaintSelectLabel(PaintJob& j) {
-  if (j.stem == "secret") return MenuLabel(j, "？ ？ ？");
-  if (j.stem == "return") return MenuLabel(j, "もどる");
+  if (j.stem == "secret") return MenuLabel(j, Say(j, "？ ？ ？", "? ? ?"));
+  if (j.stem == "return") return MenuLabel(j, Say(j, "もどる", "Back"));
   const int s = std::atoi(j.stem.c_str() + 5);
   if (s < 1 || s > 6) return;
   std::string texts[6];
   const char* all[6];
   for (int i = 0; i < 6; ++i) {
-    texts[i] = std::to_string(i + 1) + ". " + kStageNames[i];
+    texts[i] = std::to_string(i + 1) + ". " + Say(j, kStageNames[i], kEnglishStageNames[i]);
     all[i] = texts[i].c_str();
   }
   TextStyle st;

@@ -346,7 +346,10 @@ void PaintNamePlate(PaintJob& j) {
   st.fill = pal::kWhite;
   st.fill2 = pal::kIce;
   st.gradient = true;
-  LabelImage(cr, j.entry.width, j.entry.height, kNames[std::atoi(j.stem.c_str()) % 9], st);
+  static const char* const kEnglishNames[] = {"Rim",   "Haku",  "Nord",  "Drosk", "Pettra",
+                                              "Mullo", "Sarvo", "Tobel", "Benno"};
+  const int c = std::atoi(j.stem.c_str()) % 9;
+  LabelImage(cr, j.entry.width, j.entry.height, Say(j, kNames[c], kEnglishNames[c]), st);
 }
 
 const Painter kPainters[] = {

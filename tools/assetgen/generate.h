@@ -6,13 +6,22 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "assetgen/manifest.h"
 
 // Draws an image entry; returns a new ARGB surface of the entry's size, or nullptr when no painter
 // knows the path.
-cairo_surface_t* PaintImage(const AssetEntry& entry);
+cairo_surface_t* PaintImage(const AssetEntry& entry, bool english = false);
+// Pictures with words are drawn twice: the English edition goes to the same path below dat/lang/en/,
+// at the same size and with the same anchor points.
+bool HasEnglishEdition(const char* path);
+// "dat/lang/en/img/title/t03.dat" for "dat/img/title/t03.dat".
+std::string EnglishEditionPath(const char* path);
+// Every picture with words, as manifest paths or prefixes ending in '*'.
+std::span<const char* const> WordedPictures();
 // Checks that every image entry has a painter and every painter pattern names a manifest path.
 // Writes the problems to stderr; returns their number.
 int CheckPainterCoverage();

@@ -1,5 +1,6 @@
 // polarim-assetgen OUTDIR [PREFIX]
-// Writes every file of the manifest under OUTDIR (OUTDIR/dat/img, dat/se, dat/bgm) and the review sheet
+// Writes every file of the manifest under OUTDIR (OUTDIR/dat/img, dat/se, dat/bgm; the English edition of
+// each picture with words under OUTDIR/dat/lang/en/img) and the review sheet
 // OUTDIR/contact_sheet.png, and the program icon under OUTDIR/icons. With PREFIX, only the entries whose path
 // starts with it (no sheet). Output is byte-for-byte the same on every run.
 #include <algorithm>
@@ -34,10 +35,18 @@ bool MakeEntry(const AssetEntry& e, const std::filesystem::path& out, cairo_surf
       std::fprintf(stderr, "assetgen: no painter for %s\n", e.path);
       return false;
     }
-    const bool ok = cairo_surface_write_to_png(img, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok = cairo_surface_write_to_png(img, path.c_str()) == CAIRO_STATUS_SUCCESS;
     if (thumb) *thumb = MakeThumbnail(img, e);
     cairo_surface_destroy(img);
     if (!ok) std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+    if (ok && HasEnglishEdition(e.path)) {
+      const std::filesystem::path english = out / EnglishEditionPath(e.path);
+      std::filesystem::create_directories(english.parent_path(), ec);
+      img = PaintImage(e, true);
+      ok = cairo_surface_write_to_png(img, english.c_str()) == CAIRO_STATUS_SUCCESS;
+      cairo_surface_destroy(img);
+      if (!ok) std::fprintf(stderr, "assetgen: cannot write %s\n", english.c_str());
+    }
     return ok;
   }
   std::vector<uint8_t> bytes;

@@ -52,18 +52,48 @@ const std::vector<Painter>& Painters() {
 
 }  // namespace
 
-cairo_surface_t* PaintImage(const AssetEntry& entry) {
+cairo_surface_t* PaintImage(const AssetEntry& entry, bool english) {
   std::string stem;
   const Painter* painter = FindPainter(Painters(), entry.path, stem);
   if (!painter) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
   cairo_t* cr = cairo_create(surface);
   Rng rng(HashText(entry.path));
-  PaintJob job{cr, entry, stem, rng};
+  PaintJob job{cr, entry, stem, rng, english};
   painter->paint(job);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   return surface;
+}
+
+namespace {
+
+const char* const kWordedPictures[] = {
+    "dat/img/title/zl00.dat",     "dat/img/title/t01.dat",
+    "dat/img/title/t03.dat",      "dat/img/title/t04.dat",
+    "dat/img/title/t05.dat",      "dat/img/title/t06.dat",
+    "dat/img/option/ob.dat",      "dat/img/option/ot*",
+    "dat/img/select/sb02.dat",    "dat/img/select/stage/*",
+    "dat/img/back/ed_a.img",      "dat/img/back/ab8.dat",
+    "dat/img/inter_face/bb1.dat", "dat/img/inter_face/f_num/byou.dat",
+    "dat/img/adv/name*",          "dat/img/stage1/drosk_t.png",
+    "dat/img/stage3/mullo_t.png", "dat/img/stage5/tobel_t.png",
+};
+
+}  // namespace
+
+std::span<const char* const> WordedPictures() { return kWordedPictures; }
+
+bool HasEnglishEdition(const char* path) {
+  std::string stem;
+  for (const char* pattern : kWordedPictures) {
+    if (Matches(pattern, path, stem)) return true;
+  }
+  return false;
+}
+
+std::string EnglishEditionPath(const char* path) {
+  return std::string("dat/lang/en/") + (std::strncmp(path, "dat/", 4) == 0 ? path + 4 : path);
 }
 
 int CheckPainterCoverage() {
@@ -72,6 +102,14 @@ int CheckPainterCoverage() {
   for (const AssetEntry& e : AssetManifest()) {
     if (e.kind == AssetKind::Image && !FindPainter(Painters(), e.path, stem)) {
       std::fprintf(stderr, "assetgen: no painter for %s\n", e.path);
+      ++problems;
+    }
+  }
+  for (const char* pattern : kWordedPictures) {
+    bool used = false;
+    for (const AssetEntry& e : AssetManifest()) used = used || Matches(pattern, e.path, stem);
+    if (!used) {
+      std::fprintf(stderr, "assetgen: picture with words %s names no manifest file\n", pattern);
       ++problems;
     }
   }

@@ -17,8 +17,8 @@
 
 const char kReplayUsage[] =
     "usage: polarim-replay --frames N [--input FILE] [--seed S] [--data DIR] [--start WHERE]\n"
-    "         [--campaign] [--trace FILE] [--shot F:FILE.png]... [--audio FILE.wav] [--realtime]\n"
-    "         [--record FILE]\n"
+    "         [--campaign] [--lang ja|en] [--trace FILE] [--shot F:FILE.png]... [--audio FILE.wav]\n"
+    "         [--realtime] [--record FILE]\n"
     "         [--monkey SEED]   (random input from SEED, invariants checked every frame; exit code 3\n"
     "                            when one breaks)\n"
     "         [--monkey-stay]   (with --monkey: every new run, after a pause exit, a game over or an\n"
@@ -27,6 +27,7 @@ const char kReplayUsage[] =
     "                            play and boss fights)\n"
     "  --data DIR          the dat/ tree to read, and to save into (default: the built or installed data,\n"
     "                      saving into a temporary folder removed at the end)\n"
+    "  --lang ja|en        the language to play in (Japanese unless given; the locale is never read)\n"
     "  --audio FILE.wav    the mixed sound at the settings' volumes, a frame's share after every frame\n"
     "                      (16-bit stereo, 44.1 kHz); the clipped samples are counted on stderr\n";
 
@@ -184,6 +185,8 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
       long seed = 0;
       if (!ParseLong(value(), &seed)) return *error = "--seed takes a whole number", false;
       options->seed = static_cast<unsigned>(seed);
+    } else if (!strcmp(arg, "--lang")) {
+      if (!ParseLanguage(value(), &options->language)) return *error = "--lang takes ja or en", false;
     } else if (!strcmp(arg, "--data")) {
       options->dataDir = value();
     } else if (!strcmp(arg, "--trace")) {
@@ -281,6 +284,8 @@ int RunReplay(const ReplayOptions& options) {
     Monkey::WatchWrites();
   }
   const long residentAtStart = ResidentKilobytes();
+  // Japanese unless asked: the machine's locale never changes a replay.
+  SetLanguage(options.language);
   SetStartPoint(options.start);
   CampaignRoute = options.campaign;
   int code = StartGameScreen();

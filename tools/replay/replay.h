@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/language.h"
 #include "shell/start_point.h"
 
 struct ReplayOptions {
@@ -18,6 +19,7 @@ struct ReplayOptions {
   std::string recordPath;                           // non-empty: live input in a window, written to this file
   StartPoint start;                                 // where the run begins after boot loading
   bool campaign = false;                            // the full route with story and bosses
+  Language language = Language::kJapanese;          // --lang; never the machine's locale
   bool monkey = false;                              // input made from `monkeySeed`, invariants checked
   unsigned monkeySeed = 0;
   bool monkeyStay = false;       // every new run goes back to `start`
