@@ -141,7 +141,10 @@ void AfterScene(void* user, long) {
   const BossSpriteReadout boss = LastBossSprite;
   const PlayerSpriteReadout hero = LastPlayerSprite;
   const bool entrance = (StageRun.StageIndex == 2 || StageRun.StageIndex == 4) && StageRun.FrameCount <= 300;
-  if (boss.drawn) {
+  // A boss whose centre is past the screen's edge is flying in or out: the sliver left on the screen may
+  // pass under the frame's rim for a frame or two, which hides nobody the player needs to see.
+  const bool bossOnScreen = boss.x >= 0 && boss.x < kScreenW && boss.y >= 0 && boss.y < kScreenH;
+  if (boss.drawn && bossOnScreen) {
     const Box box = SpriteBox(boss.handle, boss.x, boss.y);
     if (box.w > 0) {
       const auto sprite =
