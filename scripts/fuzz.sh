@@ -16,8 +16,10 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-for corpus in fuzz/corpus/*/; do
+# One reader per core at a time: each fuzzer is single-threaded.
+jobs=$(nproc)
+fuzz_reader() {
+  local corpus="$1" reader
   reader=$(basename "$corpus")
   mkdir -p "$work/$reader/corpus" "$work/$reader/found"
   echo "fuzz: $reader for ${seconds}s"
@@ -32,9 +34,14 @@ for corpus in fuzz/corpus/*/; do
       cp "$found" "fuzz/regressions/$reader/$name"
       echo "fuzz: $reader failed on fuzz/regressions/$reader/$name (commit it with the fix)" >&2
     done
-    status=1
+    touch "$work/failed"
   else
-    grep -E 'stat::number_of_executed_units' "$work/$reader/log" || true
+    grep -E 'stat::number_of_executed_units' "$work/$reader/log" | sed "s/^/$reader: /" || true
   fi
+}
+for corpus in fuzz/corpus/*/; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 0.2; done
+  fuzz_reader "$corpus" &
 done
-exit $status
+wait
+[ ! -e "$work/failed" ]

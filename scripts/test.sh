@@ -16,15 +16,17 @@ if [ "${POLARIM_SKIP_SANITIZERS:-0}" != "1" ]; then
   # Leaks fail the run; only system libraries' one-time allocations are suppressed.
   export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-  (cd build-asan && ctest --output-on-failure -j "$jobs")
+  # The package tests check what is packed, not the code, and run in the Release build.
+  (cd build-asan && ctest --output-on-failure -j "$jobs" -E '^Package\.')
   # Seeded random play with the invariants checked every frame, then the committed replays compared
-  # between the two builds.
-  bash scripts/monkey.sh build-asan "${POLARIM_MONKEY_FRAMES:-20000}" 1 2 3
-  # A seed that stays in each stage and each boss area, pressing the pause rarely, so every stage and
-  # every fight is played for a while.
-  for place in stage:1 stage:2 stage:3 stage:4 stage:5 stage:6 boss:1 boss:2 boss:3 boss:4 boss:5 boss:6; do
-    bash scripts/monkey.sh build-asan "${POLARIM_PLACE_MONKEY_FRAMES:-5000}" 7 -- --start "$place" \
-      --monkey-stay --monkey-rare-pause
-  done
+  # between the two builds. Each run is single-threaded, so as many go at a time as there are cores.
+  {
+    for seed in 1 2 3; do echo "${POLARIM_MONKEY_FRAMES:-20000} $seed"; done
+    # A seed that stays in each stage and each boss area, pressing the pause rarely, so every stage and
+    # every fight is played for a while.
+    for place in stage:1 stage:2 stage:3 stage:4 stage:5 stage:6 boss:1 boss:2 boss:3 boss:4 boss:5 boss:6; do
+      echo "${POLARIM_PLACE_MONKEY_FRAMES:-5000} 7 -- --start $place --monkey-stay --monkey-rare-pause"
+    done
+  } | xargs -P "$jobs" -L 1 bash scripts/monkey.sh build-asan
   bash scripts/compare_builds.sh build build-asan
 fi

@@ -84,17 +84,7 @@ TEST(NoAllocation, ThousandFramesOfStagePlayAllocateNothing) {
   ASSERT_TRUE(ParseInputScript(testing_support::ReadSourceFile("tests/replays/stage1_clear.txt"), &run.script,
                                &error))
       << error;
-  static std::string dir;
-  dir = data.path().string();
-  MediaConfig config;
-  config.video = VideoSource::Headless;
-  config.clock = ClockSource::Virtual;
-  config.input = InputSource::Scripted;
-  config.seedFromClock = false;
-  config.seed = 1;
-  config.dataDir = dir.c_str();
-  ConfigureMedia(config);
-  ASSERT_EQ(StartGameScreen(), 0);
+  ASSERT_TRUE(testing_support::StartGameInProcess(data.path().string()));
   MainLoopHooks hooks;
   hooks.beforeFrame = BeforeFrame;
   hooks.afterScene = AfterScene;

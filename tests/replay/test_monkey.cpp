@@ -185,4 +185,13 @@ TEST(Monkey, ItsStayOptionsGoWithMonkeyOnly) {
   }
 }
 
+// An option that takes a value, given last with none, is refused before anything runs.
+TEST(Monkey, ItsSeedIsRequiredWhenGivenLast) {
+  const std::string command =
+      std::string(POLARIM_BINARY_DIR) + "/polarim-replay --frames 10 --monkey > /dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
 }  // namespace

@@ -162,11 +162,6 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
     auto value = [&]() -> const char* { return argv[++i]; };
     if (!strcmp(arg, "--realtime")) {
       options->realtime = true;
-    } else if (!strcmp(arg, "--monkey")) {
-      long seed = 0;
-      if (!ParseLong(value(), &seed)) return *error = "--monkey takes a whole number", false;
-      options->monkey = true;
-      options->monkeySeed = static_cast<unsigned>(seed);
     } else if (!strcmp(arg, "--monkey-stay")) {
       options->monkeyStay = true;
     } else if (!strcmp(arg, "--monkey-rare-pause")) {
@@ -176,6 +171,11 @@ bool ParseReplayArgs(int argc, char** argv, ReplayOptions* options, std::string*
     } else if (!hasValue) {
       *error = std::string("missing value after ") + arg;
       return false;
+    } else if (!strcmp(arg, "--monkey")) {
+      long seed = 0;
+      if (!ParseLong(value(), &seed)) return *error = "--monkey takes a whole number", false;
+      options->monkey = true;
+      options->monkeySeed = static_cast<unsigned>(seed);
     } else if (!strcmp(arg, "--frames")) {
       if (!ParseLong(value(), &options->frames)) return *error = "--frames takes a whole number", false;
       haveFrames = true;
