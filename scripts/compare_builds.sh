@@ -19,15 +19,19 @@ for script in tests/replays/*.txt; do
   frames=$((last + 120))
   read -r -a options <<<"$(sed -n 's/^# options: *//p' "$script" | head -n 1)"
   unlocked=$(sed -n 's/^# unlocked: *//p' "$script" | head -n 1)
+  # The two builds play side by side, each over its own copy of the data.
   for side in a b; do
     build=$a
     [ $side = b ] && build=$b
-    rm -rf "$work/dat"
-    cp -r "$build/dat" "$work/dat"
-    [ -n "$unlocked" ] && printf '/1,2,3,4,5,6\r\n%s\r\n' "$unlocked" >"$work/dat/list/select.lst"
-    "$build/polarim-replay" --frames "$frames" --input "$script" --data "$work/dat" \
-      --trace "$work/$side.tsv" "${options[@]}" >/dev/null 2>&1 || true
+    (
+      rm -rf "$work/dat-$side"
+      cp -r "$build/dat" "$work/dat-$side"
+      [ -n "$unlocked" ] && printf '/1,2,3,4,5,6\r\n%s\r\n' "$unlocked" >"$work/dat-$side/list/select.lst"
+      "$build/polarim-replay" --frames "$frames" --input "$script" --data "$work/dat-$side" \
+        --trace "$work/$side.tsv" "${options[@]}" >/dev/null 2>&1 || true
+    ) &
   done
+  wait
   if cmp -s "$work/a.tsv" "$work/b.tsv"; then
     echo "same trace: $script ($frames frames${options[*]:+, ${options[*]}})"
   else
