@@ -130,28 +130,26 @@ void ForTileRuns(const TextureSlot& slot, const SDL_Rect& source, int x, int y, 
 
 // A big picture with transparent parts, blended: only its runs of tiles that show anything are copied,
 // since a fully transparent pixel leaves the screen as it is under these blend modes. `x` and `y` are
-// where the renderer puts the picture's corner. Onto the back buffer under plain blending at full
-// opacity, the fully opaque tiles are copied without blending (and darkened by a fill when tinted),
-// which is what blending does with an opaque pixel, at a fraction of the cost.
+// where the renderer puts the picture's corner. Dimmed onto the back buffer under plain blending at full
+// opacity (the stage behind the ranking), the fully opaque tiles are copied and darkened by a fill, which
+// is what the renderer's tinted blending does with an opaque pixel, at a fraction of the cost.
 bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL_BlendMode blend) {
   if (!drawShortcuts || slot.shownTiles.empty()) return false;
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_MUL) return false;
+  const int r = slot.r, g = slot.g, b = slot.b;
   const bool copyOpaque = blend == SDL_BLENDMODE_BLEND && slot.alpha == 255 &&
-                          video.drawTarget == video.backBuffer && SoftwareRenderer();
+                          (r != 255 || g != 255 || b != 255) && video.drawTarget == video.backBuffer &&
+                          SoftwareRenderer();
   if (copyOpaque) {
-    const int r = slot.r, g = slot.g, b = slot.b;
-    const bool tinted = r != 255 || g != 255 || b != 255;
     SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
-    if (tinted) {
-      SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_MOD);
-      SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(r), static_cast<Uint8>(g),
-                             static_cast<Uint8>(b), 255);
-    }
+    SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(r), static_cast<Uint8>(g),
+                           static_cast<Uint8>(b), 255);
     ForTileRuns(
         slot, source, x, y, [](uint8_t t) { return t == kTileOpaque; },
         [&](const SDL_Rect& part, const SDL_Rect& dest) {
           SDL_RenderCopy(video.renderer, slot.texture, &part, &dest);
-          if (tinted) SDL_RenderFillRect(video.renderer, &dest);
+          SDL_RenderFillRect(video.renderer, &dest);
         });
     SetTextureStates(slot, blend, 255, r, g, b, slot.scale);
   }
