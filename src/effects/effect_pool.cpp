@@ -1,4 +1,5 @@
 // The effect pool: slots, images, the per-frame update walk and the per-kind draw.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -108,6 +109,37 @@ void UpdateEffects() {
   }
 }
 
+namespace {
+
+constexpr double kSpinStep = 0.10471975433333333;  // what spinners and flames turn by a frame: 6 degrees
+constexpr int kSpinSteps = 60;                     // a whole turn
+constexpr double kFlameSizeStep = 2;               // pixels
+
+struct DrawnTurn {
+  double scale, angle;
+};
+
+// Spinners and flames turn 6 degrees every frame from a start of their own, so no two draws of them are
+// alike and the software renderer would turn every one afresh. Drawn at the nearest of the 60 turns of a
+// whole spin, and flames at their width rounded down to an even number of pixels, their turned pictures
+// repeat and come from the renderer's cache of turned pictures. A spinner starts unturned and keeps to
+// those 60 turns anyway, so it looks as it did; a flame stays within a few percent of its exact picture.
+DrawnTurn DrawnTurnOf(const EffectObject& e) {
+  if (e.kind != 7 && e.kind != 20) return DrawnTurn{e.scale, e.angle};
+  double steps = std::fmod(e.angle / kSpinStep, kSpinSteps);
+  if (steps < 0) steps += kSpinSteps;
+  const int step = static_cast<int>(std::lround(steps)) % kSpinSteps;
+  DrawnTurn turn{e.scale, step * kSpinStep};
+  int w = 0, h = 0;
+  if (e.kind == 20 && GetImageSize(e.image, &w, &h) == 0 && w > 0) {
+    const double width = std::floor(w * e.scale / kFlameSizeStep) * kFlameSizeStep;
+    turn.scale = std::max(width, kFlameSizeStep) / w;
+  }
+  return turn;
+}
+
+}  // namespace
+
 void DrawEffects(int kind) {
   for (int i = 0; i < kEffectCapacity; ++i) {
     const EffectObject& e = Effects[i];
@@ -121,7 +153,8 @@ void DrawEffects(int kind) {
       sx = e.x - StageRun.CameraX + ScreenShake.shakeX;
       sy = e.y - StageRun.CameraY + ScreenShake.shakeY;
     }
-    DrawImageRotatedF(static_cast<float>(sx), static_cast<float>(sy), e.scale, e.angle, e.image, 1,
+    const DrawnTurn turn = DrawnTurnOf(e);
+    DrawImageRotatedF(static_cast<float>(sx), static_cast<float>(sy), turn.scale, turn.angle, e.image, 1,
                       e.facing != 0 ? 1 : 0);
     if (additive) SetBlendMode(kBlendNone, 0);
     SetFilterMode(0);

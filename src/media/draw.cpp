@@ -102,12 +102,10 @@ bool DrawDarkenedCopy(TextureSlot& slot, const SDL_Rect& source, const SDL_Rect&
   return true;
 }
 
-// A big picture with transparent parts, blended: only its runs of tiles that show anything are copied,
-// since a fully transparent pixel leaves the screen as it is under these blend modes. `x` and `y` are
-// where the renderer puts the picture's corner.
-bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL_BlendMode blend) {
-  if (!drawShortcuts || slot.shownTiles.empty()) return false;
-  if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_MUL) return false;
+// Calls `copy(part, dest)` for every run of tiles of `source` (a picture placed with its corner at x, y)
+// whose kind `wanted` accepts.
+template <typename Wanted, typename Copy>
+void ForTileRuns(const TextureSlot& slot, const SDL_Rect& source, int x, int y, Wanted wanted, Copy copy) {
   const int columns = (slot.w + kShownTile - 1) / kShownTile;
   const int right = source.x + source.w, bottom = source.y + source.h;
   for (int top = source.y; top < bottom;) {
@@ -115,20 +113,52 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
     const uint8_t* tiles = &slot.shownTiles[static_cast<size_t>(top / kShownTile) * columns];
     for (int left = source.x; left < right;) {
       const int tile = left / kShownTile;
-      if (tiles[tile] == 0) {
+      if (!wanted(tiles[tile])) {
         left = (tile + 1) * kShownTile;
         continue;
       }
       int end = tile + 1;
-      while (end * kShownTile < right && tiles[end] != 0) ++end;
+      while (end * kShownTile < right && wanted(tiles[end])) ++end;
       const int runEnd = SDL_min(end * kShownTile, right);
       const SDL_Rect part{left, top, runEnd - left, rowEnd - top};
-      const SDL_Rect dest{x + left - source.x, y + top - source.y, part.w, part.h};
-      SDL_RenderCopy(video.renderer, slot.texture, &part, &dest);
+      copy(part, SDL_Rect{x + left - source.x, y + top - source.y, part.w, part.h});
       left = runEnd;
     }
     top = rowEnd;
   }
+}
+
+// A big picture with transparent parts, blended: only its runs of tiles that show anything are copied,
+// since a fully transparent pixel leaves the screen as it is under these blend modes. `x` and `y` are
+// where the renderer puts the picture's corner. Dimmed onto the back buffer under plain blending at full
+// opacity (the stage behind the ranking), the fully opaque tiles are copied and darkened by a fill, which
+// is what the renderer's tinted blending does with an opaque pixel, at a fraction of the cost.
+bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL_BlendMode blend) {
+  if (!drawShortcuts || slot.shownTiles.empty()) return false;
+  if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_MUL) return false;
+  const int r = slot.r, g = slot.g, b = slot.b;
+  const bool copyOpaque = blend == SDL_BLENDMODE_BLEND && slot.alpha == 255 &&
+                          (r != 255 || g != 255 || b != 255) && video.drawTarget == video.backBuffer &&
+                          SoftwareRenderer();
+  if (copyOpaque) {
+    SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
+    SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(r), static_cast<Uint8>(g),
+                           static_cast<Uint8>(b), 255);
+    ForTileRuns(
+        slot, source, x, y, [](uint8_t t) { return t == kTileOpaque; },
+        [&](const SDL_Rect& part, const SDL_Rect& dest) {
+          SDL_RenderCopy(video.renderer, slot.texture, &part, &dest);
+          SDL_RenderFillRect(video.renderer, &dest);
+        });
+    SetTextureStates(slot, blend, 255, r, g, b, slot.scale);
+  }
+  ForTileRuns(
+      slot, source, x, y,
+      [copyOpaque](uint8_t t) { return t == kTileShown || (t == kTileOpaque && !copyOpaque); },
+      [&](const SDL_Rect& part, const SDL_Rect& dest) {
+        SDL_RenderCopy(video.renderer, slot.texture, &part, &dest);
+      });
   return true;
 }
 
@@ -154,6 +184,8 @@ int DrawRotated(float cx, float cy, double scale, double angle, int handle, int 
       filterMode != 0 && (static_cast<int>(w) != view.rect.w || static_cast<int>(h) != view.rect.h);
   if ((turned || smooth) &&
       DrawCachedSprite(slot, view.rect, dest, degrees, mirror, turned, filterMode, StatesFor(slot, trans)))
+    return 0;
+  if (smooth && !turned && DrawStretchedSprite(slot, view.rect, dest, filterMode, StatesFor(slot, trans)))
     return 0;
   PrepareTexture(slot, trans);
   const int result = turned ? SDL_RenderCopyExF(video.renderer, slot.texture, &view.rect, &dest, degrees,

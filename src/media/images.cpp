@@ -137,20 +137,27 @@ bool ClearTransparentColour(SDL_Surface* surface) {
   return opaque;
 }
 
-// Marks the tiles of a big picture in which some pixel is not fully transparent; a blended draw skips
-// the others, which would leave the screen as it is.
+// Marks the tiles of a big picture in which some pixel is not fully transparent (kTileShown), and among
+// them those whose every pixel is fully opaque (kTileOpaque); a blended draw skips the others, which would
+// leave the screen as it is, and may copy the opaque ones.
 std::vector<uint8_t> ShownTiles(const SDL_Surface* surface) {
   if (surface->w * surface->h < 256 * 256) return {};
   const int columns = (surface->w + kShownTile - 1) / kShownTile;
   const int rows = (surface->h + kShownTile - 1) / kShownTile;
-  std::vector<uint8_t> tiles(static_cast<size_t>(columns) * rows, 0);
+  std::vector<uint8_t> tiles(static_cast<size_t>(columns) * rows, kTileOpaque);
+  std::vector<uint8_t> shown(tiles.size(), 0);
   for (int y = 0; y < surface->h; ++y) {
     const Uint32* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    uint8_t* tileRow = &tiles[static_cast<size_t>(y / kShownTile) * columns];
-    for (int x = 0; x < surface->w; ++x)
-      if ((row[x] >> 24) != 0) tileRow[x / kShownTile] = 1;
+    const size_t first = static_cast<size_t>(y / kShownTile) * columns;
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 alpha = row[x] >> 24;
+      if (alpha != 0) shown[first + x / kShownTile] = 1;
+      if (alpha != 255) tiles[first + x / kShownTile] = kTileShown;
+    }
   }
+  for (size_t i = 0; i < tiles.size(); ++i)
+    if (shown[i] == 0) tiles[i] = kTileHidden;
   return tiles;
 }
 

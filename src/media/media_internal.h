@@ -41,7 +41,7 @@ struct TextureSlot {
   int scale = -1;
   uint32_t serial = 0;  // a number of its own, never reused, for the sprite cache's keys
   // For big pictures with transparent parts (a frame around the screen): one byte per tile of
-  // kShownTile x kShownTile pixels, 1 where some pixel of the tile shows; empty when not worked out.
+  // kShownTile x kShownTile pixels, kTileHidden, kTileShown or kTileOpaque; empty when not worked out.
   std::vector<uint8_t> shownTiles;
   // Pictures read from a file: the file's length and hash, so a parked texture can be found again.
   size_t fileSize = 0;
@@ -56,6 +56,9 @@ struct ImageView {
 };
 
 constexpr int kShownTile = 32;
+constexpr uint8_t kTileHidden = 0;  // every pixel fully transparent
+constexpr uint8_t kTileShown = 1;   // some pixel shows
+constexpr uint8_t kTileOpaque = 2;  // every pixel fully opaque
 
 // Resolves a handle; false for anything that is not a live image.
 bool FindImage(int handle, ImageView* view);
@@ -98,6 +101,10 @@ void ShutdownSpriteCache();
 // `filter`) from the cache; false when the cache cannot take this draw and the caller must draw it.
 bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, double degrees,
                       int mirror, bool turned, int filter, const SpriteStates& states);
+// Draws a smooth stretch of `source` at `dest` through a picture kept for the run, pixel for pixel as
+// the renderer draws it but without its scratch picture per draw; false when it cannot take the draw.
+bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, int filter,
+                         const SpriteStates& states);
 
 // ---- Text (text.cpp) ----
 

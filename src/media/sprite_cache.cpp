@@ -19,6 +19,9 @@ constexpr int kAtlasSide = 2048;
 constexpr int kMaxEntrySide = 384;  // bigger pictures are drawn the ordinary way
 constexpr int kEntrySlots = 8192;   // power of two
 constexpr int kSeenSlots = 4096;    // power of two
+// Smooth stretches too big for the atlas (a charge ring eight times its size) are stretched into this
+// picture, kept for the whole run, instead of a scratch picture SDL makes and zeroes on every draw.
+constexpr int kScratchSide = 1024;
 
 struct SpriteKey {
   uint32_t serial;  // the texture's; never reused
@@ -52,6 +55,7 @@ struct Atlas {
 };
 
 Atlas* atlas = nullptr;
+TextureSlot scratch;  // see kScratchSide
 long hits = 0;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -70,6 +74,13 @@ uint64_t HashKey(const SpriteKey& k) {
   hash = Mix(hash, static_cast<uint64_t>(w) << 32 | h);
   hash = Mix(hash, d);
   hash = Mix(hash, static_cast<uint64_t>(k.mirror) | k.filter << 8 | k.turned << 16);
+  // Every bit stirred into the low ones the tables are indexed by: turns twice as big share all their
+  // low bits (6, 12, 24 and 48 degrees) and would otherwise push each other out of the table of draws seen.
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdULL;
+  hash ^= hash >> 33;
+  hash *= 0xc4ceb9fe1a85ec53ULL;
+  hash ^= hash >> 33;
   return hash == 0 ? 1 : hash;
 }
 
@@ -123,6 +134,10 @@ void StartSpriteCache() {
   atlas = new Atlas;
   atlas->slot.texture = texture;
   atlas->slot.w = atlas->slot.h = kAtlasSide;
+  scratch = TextureSlot{};
+  scratch.texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      kScratchSide, kScratchSide);
+  scratch.w = scratch.h = kScratchSide;
 }
 
 void ShutdownSpriteCache() {
@@ -130,6 +145,30 @@ void ShutdownSpriteCache() {
   SDL_DestroyTexture(atlas->slot.texture);
   delete atlas;
   atlas = nullptr;
+  if (scratch.texture != nullptr) SDL_DestroyTexture(scratch.texture);
+  scratch = TextureSlot{};
+}
+
+bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, int filter,
+                         const SpriteStates& states) {
+  if (scratch.texture == nullptr || !drawShortcuts || slot.opaque || slot.target) return false;
+  const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
+  if (w <= 0 || h <= 0 || w > kScratchSide || h > kScratchSide) return false;
+  // The renderer's own steps for a smooth stretch under blending, or one reaching past the target's
+  // edge: a plain stretch into a picture of the drawn size, then that picture blitted at the truncated
+  // corner with the draw's blending, opacity and tint.
+  SDL_Renderer* renderer = video.renderer;
+  if (SDL_SetRenderTarget(renderer, scratch.texture) != 0) return false;
+  SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, filter);
+  const SDL_Rect area{0, 0, w, h};
+  const int result = SDL_RenderCopy(renderer, slot.texture, &source, &area);
+  SDL_SetRenderTarget(renderer, video.drawTarget);
+  if (result != 0) return false;
+  SetTextureStates(scratch, states.blend, states.alpha, states.r, states.g, states.b, 0);
+  const SDL_Rect to{static_cast<int>(dest.x), static_cast<int>(dest.y), w, h};
+  SDL_RenderCopy(renderer, scratch.texture, &area, &to);
+  ++hits;
+  return true;
 }
 
 bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, double degrees,
@@ -201,5 +240,42 @@ bool drawShortcuts = true;
 }  // namespace media_detail
 
 void SetDrawShortcuts(bool on) { media_detail::drawShortcuts = on; }
+
+namespace {
+
+SDL_malloc_func sdlMalloc = nullptr;
+SDL_calloc_func sdlCalloc = nullptr;
+SDL_realloc_func sdlRealloc = nullptr;
+SDL_free_func sdlFree = nullptr;
+long sdlAllocations = 0;
+
+void* CountedMalloc(size_t size) {
+  ++sdlAllocations;
+  return sdlMalloc(size);
+}
+void* CountedCalloc(size_t count, size_t size) {
+  ++sdlAllocations;
+  return sdlCalloc(count, size);
+}
+void* CountedRealloc(void* p, size_t size) {
+  ++sdlAllocations;
+  return sdlRealloc(p, size);
+}
+
+}  // namespace
+
+void CountSdlAllocations(bool on) {
+  // The counting functions hand every call on to SDL's own, so memory crosses between them freely.
+  if (on && sdlMalloc == nullptr) {
+    SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
+    SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, sdlFree);
+    sdlAllocations = 0;
+  } else if (!on && sdlMalloc != nullptr) {
+    SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
+    sdlMalloc = nullptr;
+  }
+}
+
+long SdlAllocationCount() { return sdlAllocations; }
 
 long SpriteCacheHits() { return media_detail::hits; }

@@ -41,10 +41,20 @@ class DrawShortcutsTest : public ::testing::Test {
     for (int y = 40; y < 230; ++y)
       for (int x = 70; x < 333; ++x) border[static_cast<size_t>(y) * 400 + x] = 0;
     WriteTestFile("img/frame.png", EncodePng(400, 300, border));
+    // The same with opaque parts, some edged with half-transparent pixels: tiles copied whole.
+    std::vector<uint32_t> hudPixels = PatternPixels(400, 300, true);
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x) {
+        uint32_t& p = hudPixels[static_cast<size_t>(y) * 400 + x];
+        if (y >= 40 && y < 230 && x >= 70 && x < 333) p = 0;
+        if ((y >= 5 && y < 9) || x == 200) p = (p & 0xffffff) | 0x80000000u;
+      }
+    WriteTestFile("img/hud.png", EncodePng(400, 300, hudPixels));
     backdrop = LoadImageFile("dat/img/backdrop.png");
     sprite = LoadImageFile("dat/img/sprite.png");
     picture = LoadImageFile("dat/img/picture.png");
     frame = LoadImageFile("dat/img/frame.png");
+    hud = LoadImageFile("dat/img/hud.png");
     ASSERT_EQ(LoadImageFrames("dat/img/sheet.png", 8, 4, 2, 16, 16, sheet), 0);
     ASSERT_GT(backdrop, 0);
     ASSERT_GT(sprite, 0);
@@ -77,13 +87,14 @@ class DrawShortcutsTest : public ::testing::Test {
     return n;
   }
 
-  static int backdrop, sprite, picture, frame;
+  static int backdrop, sprite, picture, frame, hud;
   static int sheet[8];
 };
 int DrawShortcutsTest::backdrop = -1;
 int DrawShortcutsTest::sprite = -1;
 int DrawShortcutsTest::picture = -1;
 int DrawShortcutsTest::frame = -1;
+int DrawShortcutsTest::hud = -1;
 int DrawShortcutsTest::sheet[8] = {};
 
 struct SpriteDraw {
@@ -105,6 +116,10 @@ const SpriteDraw kSpriteDraws[] = {
     {"clipped at the right edge", 798.6f, 300.0f, 1.0, 1.2, 1, 1, kBlendNone, 0, 255, false},
     {"frame of a sheet, turned", 250.0f, 450.0f, 1.0, 3.14159263, 0, 1, kBlendAdd, 90, 255, true},
     {"frame of a sheet, stretched", 700.0f, 80.0f, 0.45, 0.0, 0, 1, kBlendNone, 0, 255, true},
+    // Too big for the atlas (a charge ring at eight times its size): stretched through the kept picture.
+    {"big stretch, additive", 400.3f, 300.6f, 20.0, 0.0, 0, 1, kBlendAdd, 255, 255, false},
+    {"big stretch past every edge, dimmed", 380.0f, 310.0f, 37.5, 0.0, 0, 1, kBlendAdd, 140, 127, false},
+    {"big stretch of a frame, alpha", 120.0f, 500.0f, 30.0, 0.0, 0, 1, kBlendAlpha, 200, 255, true},
 };
 
 TEST_F(DrawShortcutsTest, TurnedAndScaledSpritesFromTheCacheMatchTheRenderer) {
@@ -146,6 +161,28 @@ TEST_F(DrawShortcutsTest, ManySpritesAtOnceStayExact) {
   for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(Differences(Picture(draw), want), 0) << pass;
 }
 
+TEST_F(DrawShortcutsTest, CachedAndBigStretchedDrawsMakeNoScratchPictures) {
+  // What a frame of play draws again and again: turned sparks and a charge ring far bigger than the atlas
+  // takes. Once the cache has them, drawing them makes no picture of SDL's own (nothing is allocated).
+  const auto draw = [&] {
+    SetFilterMode(1);
+    SetBlendMode(kBlendAdd, 200);
+    for (int i = 0; i < 20; ++i)
+      DrawImageRotatedF(static_cast<float>(40 * i), 300.0f, 1.5, 0.1 * (i % 5), sprite, 1, 0);
+    DrawImageRotatedF(400.0f, 300.0f, 35.0, 0.0, sheet[2], 1, 0);
+    DrawImageRotatedF(10.0f, 590.0f, 20.0, 0.0, sheet[3], 1, 0);
+  };
+  const std::vector<uint32_t> want = Picture(draw);
+  Picture(draw);
+  const auto counted = [&] {
+    CountSdlAllocations(true);
+    draw();
+    CountSdlAllocations(false);
+  };
+  EXPECT_EQ(Differences(Picture(counted), want), 0);
+  EXPECT_EQ(SdlAllocationCount(), 0);
+}
+
 struct TintedCopy {
   int x, y, r, g, b, trans;
 };
@@ -176,6 +213,7 @@ TEST_F(DrawShortcutsTest, BigPicturesWithTransparentPartsMatchTheRenderer) {
   } kDraws[] = {
       {0, 0, kBlendNone, 0, 255},      // the head-up display's frame
       {433, 350, kBlendNone, 0, 127},  // dimmed, clipped at the bottom-right
+      {40, 60, kBlendAlpha, 255, 127},     {30, 20, kBlendNone, 0, 0},     {50, 30, kBlendNone, 0, 200},
       {17.5f, 3.25f, kBlendAdd, 140, 255}, {-5, 10, kBlendAlpha, 99, 200},  // clipped at the left
       {120, 90, kBlendMul, 180, 255},
   };
@@ -186,6 +224,8 @@ TEST_F(DrawShortcutsTest, BigPicturesWithTransparentPartsMatchTheRenderer) {
       SetDrawTint(d.tint, d.tint, d.tint);
       DrawImageF(d.x, d.y, frame, 1);
       DrawImage(static_cast<int>(d.y), static_cast<int>(d.x), frame, 1);
+      DrawImage(static_cast<int>(d.x) + 11, static_cast<int>(d.y) - 7, hud, 1);
+      DrawImageF(d.y + 0.5f, d.x, hud, 1);
     };
     SetDrawShortcuts(false);
     const std::vector<uint32_t> want = Picture(draw);
