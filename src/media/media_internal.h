@@ -129,9 +129,22 @@ void SetMusicStreamLoopMillis(MusicStream* stream, int ms);
 int PullMusicFrames(MusicStream* stream, bool loop, int16_t* out, int frames);  // see media_testing.h
 // Adds every playing stream's next `bytes` to `out` (what the mixing hook does).
 void MixMusicStreams(uint8_t* out, int bytes);
-// Installs the mixing hook once audio is open; removes it before audio closes.
-void InstallMusicHook();
+// Installs the mixer's hook (`mix` fills the output) once audio is open; removes it before audio closes.
+void InstallMusicHook(void (*mix)(void*, Uint8*, int));
 void RemoveMusicHook();
+
+// The effects' voices and the last stage of the mix (effect_voices.cpp). A voice per WAV handle, by index.
+constexpr int kMaxEffectVoices = 256;
+void StartVoice(int index, const int16_t* samples, uint32_t count, bool loop, bool fromStart);
+void StopVoice(int index);     // fades out what it plays
+void ReleaseVoice(int index);  // silent at once: its samples are about to be freed
+bool VoicePlaying(int index);
+void SetVoiceVolume(int index, int volume128);
+// The music and every voice mixed, lifted and limited: `frames` stereo frames into `out`.
+void MixOutput(int16_t* out, int frames);
+void InstallMixHook();
+void ResetMix();  // silences every voice and clears the limiter and the clip count
+long MixClippedSamples();
 
 // ---- Input (input.cpp) ----
 

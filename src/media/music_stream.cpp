@@ -287,8 +287,8 @@ int PullMusicFrames(MusicStream* s, bool loop, int16_t* out, int frames) {
 
 void MixMusicStreams(uint8_t* out, int bytes) { MixPlaying(nullptr, out, bytes); }
 
-void InstallMusicHook() {
-  Mix_HookMusic(MixPlaying, nullptr);
+void InstallMusicHook(void (*mix)(void*, Uint8*, int)) {
+  Mix_HookMusic(mix, nullptr);
   hookInstalled = true;
 }
 

@@ -1,6 +1,7 @@
-// Sound handles. WAV files become a Mix_Chunk with a channel of their own, so playing one restarts only
-// that sound. Ogg Vorbis files stay compressed in memory and are decoded as they play (music_stream.cpp),
-// which keeps loading cheap and lets a loop resume at its loop point without a gap.
+// Sound handles. WAV files become a Mix_Chunk (converted to the output format) played on a voice of its
+// own (effect_voices.cpp), so playing one restarts only that sound. Ogg Vorbis files stay compressed in
+// memory and are decoded as they play (music_stream.cpp), which keeps loading cheap and lets a loop resume
+// at its loop point without a gap.
 #include <SDL_mixer.h>
 
 #include <cstdio>
@@ -12,7 +13,7 @@
 namespace media_detail {
 namespace {
 
-constexpr int kMaxSounds = 256;  // one mixer channel each
+constexpr int kMaxSounds = kMaxEffectVoices;  // one voice each
 
 struct SoundSlot {
   bool used = false;
@@ -26,22 +27,14 @@ struct SoundSlot {
 SoundSlot sounds[kMaxSounds];
 bool audioOpen = false;
 
-// The mix capture of replays: the mixer's work done here, in step with the frames, so the output is the
-// same on every run whatever the audio thread's timing. Each WAV handle plays on a voice of its own, as
-// on its own mixer channel.
+// The mix capture of replays: the mixing done here, in step with the frames, so the output is the same
+// on every run whatever the audio thread's timing.
 constexpr int kCaptureFrames = 44100 / 60;
-struct CaptureVoice {
-  bool playing = false;
-  bool loop = false;
-  Uint32 position = 0;  // bytes into the chunk
-};
 struct MixCapture {
   FILE* file = nullptr;
   uint32_t bytesWritten = 0;
-  CaptureVoice voices[kMaxSounds];
 };
 MixCapture capture;
-long clippedSamples = 0;
 
 bool Capturing() { return capture.file != nullptr; }
 
@@ -72,7 +65,7 @@ void OpenCapture() {
   const char* path = Config().mixCapturePath;
   if (path == nullptr) return;
   capture = MixCapture{};
-  clippedSamples = 0;
+  ResetMix();
   capture.file = std::fopen(path, "wb");
   if (capture.file == nullptr) {
     std::fprintf(stderr, "polarim: cannot write the mix capture %s\n", path);
@@ -95,8 +88,6 @@ SoundSlot* FindSound(int handle) {
   return &sounds[handle - 1];
 }
 
-int ChannelOf(int handle) { return handle - 1; }
-
 bool IsOggVorbis(const std::vector<uint8_t>& bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
 }
@@ -110,15 +101,15 @@ void InitSound() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(kMaxSounds);
+  Mix_AllocateChannels(0);  // the effects are mixed by our own voices, inside the hook
   audioOpen = true;
+  ResetMix();
   OpenCapture();
-  if (!Capturing()) InstallMusicHook();  // a capture mixes the streams itself
+  if (!Capturing()) InstallMixHook();  // a capture mixes everything itself
 }
 
 void ShutdownSound() {
   if (!audioOpen) return;
-  Mix_HaltChannel(-1);
   RemoveMusicHook();
   CloseCapture();
   for (int i = 0; i < kMaxSounds; ++i)
@@ -163,16 +154,10 @@ int PlaySoundHandle(int handle, int type, int fromStart) {
     StartMusicStream(slot->stream, loop, fromStart != 0);
     return 0;
   }
-  if (Capturing()) {
-    CaptureVoice& voice = capture.voices[handle - 1];
-    if (fromStart == 0 && voice.playing) return 0;
-    voice = CaptureVoice{true, loop, 0};
-    return 0;
-  }
-  const int channel = ChannelOf(handle);
-  if (fromStart == 0 && Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == slot->chunk) return 0;
-  Mix_VolumeChunk(slot->chunk, slot->Heard());
-  return Mix_PlayChannel(channel, slot->chunk, loop ? -1 : 0) >= 0 ? 0 : -1;
+  SetVoiceVolume(handle - 1, slot->Heard());
+  StartVoice(handle - 1, reinterpret_cast<const int16_t*>(slot->chunk->abuf), slot->chunk->alen / 2, loop,
+             fromStart != 0);
+  return 0;
 }
 
 int StopSoundHandle(int handle) {
@@ -181,8 +166,7 @@ int StopSoundHandle(int handle) {
   if (slot->stream != nullptr)
     StopMusicStream(slot->stream);
   else
-    Mix_HaltChannel(ChannelOf(handle));
-  capture.voices[handle - 1].playing = false;
+    StopVoice(handle - 1);
   return 0;
 }
 
@@ -192,11 +176,10 @@ int DeleteSoundHandle(int handle) {
   if (slot->stream != nullptr) {
     CloseMusicStream(slot->stream);  // stops it first
   } else {
-    Mix_HaltChannel(ChannelOf(handle));
+    ReleaseVoice(handle - 1);
     Mix_FreeChunk(slot->chunk);
   }
   *slot = SoundSlot{};
-  capture.voices[handle - 1].playing = false;
   return 0;
 }
 
@@ -204,9 +187,7 @@ int IsSoundPlaying(int handle) {
   SoundSlot* slot = FindSound(handle);
   if (slot == nullptr) return -1;
   if (slot->stream != nullptr) return MusicStreamPlaying(slot->stream) ? 1 : 0;
-  if (Capturing()) return capture.voices[handle - 1].playing ? 1 : 0;
-  const int channel = ChannelOf(handle);
-  return Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == slot->chunk ? 1 : 0;
+  return VoicePlaying(handle - 1) ? 1 : 0;
 }
 
 int SetSoundVolume(int volume, int handle) {
@@ -216,7 +197,7 @@ int SetSoundVolume(int volume, int handle) {
   if (slot->stream != nullptr)
     SetMusicStreamVolume(slot->stream, slot->Heard());
   else
-    Mix_VolumeChunk(slot->chunk, slot->Heard());
+    SetVoiceVolume(handle - 1, slot->Heard());
   return 0;
 }
 
@@ -227,7 +208,7 @@ int SetSoundMute(int handle, bool muted) {
   if (slot->stream != nullptr)
     SetMusicStreamVolume(slot->stream, slot->Heard());
   else
-    Mix_VolumeChunk(slot->chunk, slot->Heard());
+    SetVoiceVolume(handle - 1, slot->Heard());
   return 0;
 }
 
@@ -256,38 +237,8 @@ int PullSoundFrames(int handle, bool loop, int16_t* out, int frames) {
 
 int CaptureMixedFrame() {
   if (!audioOpen || !Capturing()) return -1;
-  // The mixer's order: the hooked music into silence, then each channel at its chunk's volume.
-  Sint16 music[kCaptureFrames * 2] = {};
-  MixMusicStreams(reinterpret_cast<Uint8*>(music), static_cast<int>(sizeof music));
-  int32_t mix[kCaptureFrames * 2];
-  for (int i = 0; i < kCaptureFrames * 2; ++i) {
-    mix[i] = music[i];
-    if (music[i] == 32767 || music[i] == -32768) ++clippedSamples;  // the music's own mix went over
-  }
-  for (int h = 0; h < kMaxSounds; ++h) {
-    CaptureVoice& voice = capture.voices[h];
-    const SoundSlot& slot = sounds[h];
-    if (!voice.playing || !slot.used || slot.chunk == nullptr || slot.chunk->alen < 4) continue;
-    const Sint16* samples = reinterpret_cast<const Sint16*>(slot.chunk->abuf);
-    const Uint32 count = slot.chunk->alen / 2;
-    for (int i = 0; i < kCaptureFrames * 2; ++i) {
-      if (voice.position / 2 >= count) {
-        if (!voice.loop) {
-          voice.playing = false;
-          break;
-        }
-        voice.position = 0;
-      }
-      mix[i] += samples[voice.position / 2] * slot.Heard() / MIX_MAX_VOLUME;
-      voice.position += 2;
-    }
-    if (voice.playing && !voice.loop && voice.position / 2 >= count) voice.playing = false;
-  }
   Sint16 out[kCaptureFrames * 2];
-  for (int i = 0; i < kCaptureFrames * 2; ++i) {
-    if (mix[i] > 32767 || mix[i] < -32768) ++clippedSamples;
-    out[i] = static_cast<Sint16>(SDL_clamp(mix[i], -32768, 32767));
-  }
+  MixOutput(out, kCaptureFrames);
   // Little-endian 16-bit, as WAV wants.
   uint8_t bytes[sizeof out];
   for (int i = 0; i < kCaptureFrames * 2; ++i) {
@@ -298,4 +249,4 @@ int CaptureMixedFrame() {
   return 0;
 }
 
-long CapturedClippedSamples() { return clippedSamples; }
+long CapturedClippedSamples() { return MixClippedSamples(); }

@@ -1,6 +1,7 @@
 // The mixed sound as a player hears it, captured after mixing by the replay runner: the stage-1 clear at
 // the default volumes (music, jumps, flaps, the beam, kicks and enemy shots together) never clips, the
-// capture is the same on every run, and one track gives way to the next without a click.
+// capture is the same on every run, one track gives way to the next without a click, and an effect
+// stopped while it sounds fades out instead of being cut.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +130,55 @@ TEST(MixCapture, TheMusicSwitchesWithoutAClick) {
                               largest(switchFrame + 2, switchFrame + 20, true));
   EXPECT_LT(steady, 300);
   EXPECT_LT(largest(switchFrame - 1, switchFrame + 2, true), steady + 200);
+}
+
+// A mono 16-bit WAV holding one value throughout: its only steps are where it starts and where it is cut.
+std::string SteadyWav(int16_t value, int frames) {
+  std::string w = "RIFF";
+  auto u32 = [&w](uint32_t v) {
+    for (int i = 0; i < 4; ++i) w += char(v >> (8 * i));
+  };
+  auto u16 = [&w](uint16_t v) {
+    w += char(v);
+    w += char(v >> 8);
+  };
+  u32(36 + uint32_t(frames) * 2);
+  w += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(44100);
+  u32(44100 * 2);
+  u16(2);
+  u16(16);
+  w += "data";
+  u32(uint32_t(frames) * 2);
+  for (int i = 0; i < frames; ++i) u16(uint16_t(value));
+  return w;
+}
+
+TEST(MixCapture, ABeamThatEndsFadesOutInsteadOfStopping) {
+  TempDataDir work("mix-stop"), data("mix-stop-data");
+  CopyBuiltData(data);
+  // The beam's loop as a steady level, the music off: starting the beam steps up, and its end would step
+  // down just as far if it were cut. The stage-1 clear fires the beam over frames 484-530 and 560-642.
+  data.Write("se/c_at.wav", SteadyWav(20000, 4410));
+  data.Write("settings.ini", "music = off\n");
+  const long frames = 700;
+  const Capture c = RunCapture(work, "tests/replays/stage1_clear.txt", frames, &data);
+  ASSERT_EQ(c.exitCode, 0) << c.err;
+  const std::vector<int16_t> s = Samples(c.wav);
+  ASSERT_EQ(s.size(), size_t(frames) * 735 * 2);
+  int rises = 0, falls = 0, level = 0;
+  for (size_t i = 2; i < s.size(); ++i) {
+    const int step = s[i] - s[i - 2];
+    rises += step > 8000;
+    falls += step < -8000;
+    level = std::max(level, int(s[i]));
+  }
+  EXPECT_GT(level, 12000) << "the beam is heard";
+  EXPECT_GE(rises, 2) << "each start of the beam";
+  EXPECT_EQ(falls, 0) << "no end of the beam is a cut";
 }
 
 }  // namespace

@@ -72,16 +72,16 @@ void BackLayer(cairo_t* cr, const Rival& k) {
         FillStroke(cr, k.trim, pal::kInk, 0.8);
       }
       break;
-    case kCrest:  // wings folded behind the shoulders
+    case kCrest:  // wings folded high behind the shoulders, their tips above her head
       for (double s : {1.0, -1.0}) {
         cairo_move_to(cr, 10 * s, 14);
-        cairo_curve_to(cr, 24 * s, -6, 34 * s, -10, 30 * s, 8);
-        cairo_curve_to(cr, 28 * s, 18, 22 * s, 26, 14 * s, 30);
+        cairo_curve_to(cr, 18 * s, -10, 24 * s, -22, 27 * s, -14);
+        cairo_curve_to(cr, 30 * s, 2, 24 * s, 22, 14 * s, 30);
         cairo_close_path(cr);
         FillStroke(cr, s > 0 ? pal::kSnow : pal::kIce, pal::kInk, kLine);
         for (int f = 0; f < 3; ++f) {
-          cairo_move_to(cr, (16 + f * 4) * s, 20 - f * 6);
-          cairo_line_to(cr, (24 + f * 2) * s, 14 - f * 7);
+          cairo_move_to(cr, (15 + f * 3) * s, 20 - f * 8);
+          cairo_line_to(cr, (21 + f * 2) * s, 12 - f * 9);
           Stroke(cr, pal::kSky, 0.9);
         }
       }
@@ -332,8 +332,11 @@ void DrawRivalPortrait(cairo_t* cr, double w, double h, int rival, int expressio
   const Rival& k = kRivals[rival];
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_translate(cr, w / 2, h * 0.58);
-  const double s = w / 46;
+  // The sky queen's wings and crest reach wider and higher than the others' heads: she is drawn a
+  // little smaller and lower, so the whole figure stays in the picture.
+  const bool winged = rival == 3;
+  cairo_translate(cr, w / 2, h * (winged ? 0.62 : 0.58));
+  const double s = w / 46 * (winged ? 0.78 : 1.0);
   cairo_scale(cr, s, s);
   if (rival == 4) {
     Golem(cr, expression);
