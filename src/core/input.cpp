@@ -1,6 +1,7 @@
 // Held-frame counters for the keyboard and the joypad, and the merge through the key configuration.
 #include "core/input.h"
 
+#include "core/words.h"
 #include "media/media.h"
 
 int KeyCount[256];
@@ -37,7 +38,7 @@ void UpdatePadCounts() {
 
 int CheckStatePad(int entry) {
   if (entry < 0 || entry >= kPadEntries) {
-    DebugPrint("CheckStatePadに渡した値が不正です\n");
+    DebugPrint("%s\n", Words(Word::kBadPadQuery));
     return -1;
   }
   return PadCount[entry];

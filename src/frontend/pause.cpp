@@ -56,7 +56,7 @@ void RunPauseItems(int* cursor, int resumeState) {
       GameState = 40;
       break;
     default:
-      DebugPrint("不明なメニューが選択されました\n");
+      DebugPrint("%s\n", Words(Word::kUnknownMenu));
       break;
   }
   *cursor = 0;

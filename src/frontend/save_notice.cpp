@@ -4,13 +4,15 @@
 #include <cstring>
 
 #include "core/scene.h"
+#include "core/words.h"
 #include "media/media.h"
 #include "media/overlay.h"
 
 namespace {
 
 constexpr int kLineMax = 160;
-// The first line says what happened; each damaged file takes one line after it.
+// The first line says what happened, in the language in force when it is drawn (a save can be read
+// before the language is chosen); each damaged file takes one line after it.
 char Lines[kSaveNoticeLines][kLineMax];
 int LineCount = 0;
 int FramesLeft = 0;
@@ -26,7 +28,7 @@ void DrawNotice() {
   DrawRect(0, top - 8, 800, 600, ColorNearBlack, 1);
   SetBlendMode(kBlendNone, 0);
   for (int i = 0; i < LineCount; ++i) {
-    DrawFormatText(20, top + 26 * i, ColorWhite, FontSmall, "%s", Lines[i]);
+    DrawFormatText(20, top + 26 * i, ColorWhite, FontSmall, "%s", SaveNoticeLine(i));
   }
 }
 
@@ -39,10 +41,7 @@ void ReportDamagedSave(const char* path, const char* asideName) {
   } else {
     std::fprintf(stderr, "polarim: %s could not be read; the defaults are used\n", path);
   }
-  if (LineCount == 0) {
-    std::snprintf(Lines[0], kLineMax, "%s", "セーブファイルが読めないため、初期設定で始めます");
-    LineCount = 1;
-  }
+  if (LineCount == 0) LineCount = 1;  // the line that says what happened
   if (LineCount < kSaveNoticeLines) {
     if (asideName != nullptr) {
       std::snprintf(Lines[LineCount], kLineMax, "%s → %s", FileName(path), asideName);
@@ -62,7 +61,10 @@ void DrawSaveNotice() {
 
 int SaveNoticeFramesLeft() { return FramesLeft; }
 
-const char* SaveNoticeLine(int line) { return line >= 0 && line < LineCount ? Lines[line] : ""; }
+const char* SaveNoticeLine(int line) {
+  if (line == 0 && LineCount > 0) return Words(Word::kDamagedSave);
+  return line >= 0 && line < LineCount ? Lines[line] : "";
+}
 
 void ClearSaveNotice() {
   LineCount = 0;

@@ -6,9 +6,11 @@
 #include "audio/sound.h"
 #include "core/input.h"
 #include "core/key_names.h"
+#include "core/language.h"
 #include "core/menu_keys.h"
 #include "core/player_settings.h"
 #include "core/scene.h"
+#include "core/words.h"
 #include "frontend/options.h"
 #include "frontend/title.h"
 #include "media/media.h"
@@ -19,8 +21,8 @@ int SettingsWaitingButton = -1;
 namespace {
 
 constexpr int kKeyTab = 15;
-constexpr int kTop = 78;
-constexpr int kRowHeight = 30;
+constexpr int kTop = 76;
+constexpr int kRowHeight = 28;
 constexpr int kLabelX = 60;
 constexpr int kValueX = 330;
 constexpr int kPadX = 560;
@@ -35,19 +37,28 @@ void Say(const char* text) {
   NoticeTimer = kNoticeFrames;
 }
 
-const char* const kButtonLabel[kButtonCount] = {"下",       "左",       "右",       "上",  "攻撃",
-                                                "ジャンプ", "アンカー", "スタート", "ボム"};
+static_assert(static_cast<int>(Word::kButtonBomb) - static_cast<int>(Word::kButtonDown) == kBomb - kDown,
+              "a word for each button, in the buttons' order");
+const char* ButtonLabel(int button) {
+  return Words(static_cast<Word>(static_cast<int>(Word::kButtonDown) + button));
+}
 
 // Entries 4..15 are the joypad's buttons 1..12: the number the options screen shows is the button's plus 3.
-const char* const kPadButtonName[12] = {
-    "A", "B", "X", "Y", "LB", "RB", "Start", "Back", "左スティック", "右スティック", "LT", "RT"};
-const char* const kPadDirection[4] = {"十字キー下", "十字キー左", "十字キー右", "十字キー上"};
+const char* PadButtonName(int button) {
+  static const char* const kNames[12] = {"A",     "B",    "X",     "Y",     "LB", "RB",
+                                         "Start", "Back", nullptr, nullptr, "LT", "RT"};
+  if (button == 8) return Words(Word::kPadLeftStick);
+  if (button == 9) return Words(Word::kPadRightStick);
+  return kNames[button];
+}
+constexpr Word kPadDirection[4] = {Word::kPadDown, Word::kPadLeft, Word::kPadRight, Word::kPadUp};
 
 void PadText(int entry, char* out, size_t size) {
   if (entry >= 0 && entry < 4) {
-    std::snprintf(out, size, "%s", kPadDirection[entry]);
+    std::snprintf(out, size, "%s", Words(kPadDirection[entry]));
   } else if (entry >= 4 && entry < kPadEntries) {
-    std::snprintf(out, size, "%02d = ボタン%d (%s)", entry, entry - 3, kPadButtonName[entry - 4]);
+    // The format comes from the words table: the entry, then the button's number and name.
+    std::snprintf(out, size, Words(Word::kPadButton), entry, entry - 3, PadButtonName(entry - 4));
   } else {
     std::snprintf(out, size, "%d", entry);
   }
@@ -78,7 +89,7 @@ void RestoreKeys() {
   if (!Pressed(kAttack)) return;
   for (int b = 0; b < kButtonCount; ++b) ButtonKey[b] = kButtonKey[b];
   Save();
-  Say("キーを初期設定に戻しました");
+  Say(Words(Word::kSettingsKeysRestored));
   RequestSound(kSeDecide);
 }
 
@@ -88,39 +99,66 @@ void Back() {
   RequestSound(kSeDecide);
 }
 
+// The language kept for the next start: the setting, or the one in force when there is none yet.
+Language KeptLanguage() {
+  Language kept;
+  return ParseLanguage(SettingValue("language"), &kept) ? kept : CurrentLanguage();
+}
+
+// Takes effect at the next start: pictures and scripts are loaded in the language of the boot.
+void ToggleLanguage() {
+  if (!Toggled()) return;
+  const Language chosen = KeptLanguage() == Language::kEnglish ? Language::kJapanese : Language::kEnglish;
+  SetSettingValue("language", LanguageCode(chosen));
+  Save();
+  RequestSound(kSeDecide);
+}
+
+// The kept language by its own name; while it is not the one in force, a note in that language says
+// when it comes.
+const char* LanguageValue() {
+  static char text[96];
+  const Language kept = KeptLanguage();
+  std::snprintf(text, sizeof text, "%s%s", Words(Word::kLanguageName, kept),
+                kept == CurrentLanguage() ? "" : Words(Word::kLanguageAtNextStart, kept));
+  return text;
+}
+
 struct SettingsItem {
-  const char* label;
+  Word label;              // kCount on a key item: its button's name is drawn
   int button;              // a key item's button, or -1
   const char* (*value)();  // the value shown, or nullptr
   void (*act)();           // what Attack (and Left/Right) do on it; key items wait
 };
 
-const char* OnOff(bool on) { return on ? "オン" : "オフ"; }
+const char* OnOff(bool on) { return Words(on ? Word::kSettingsOn : Word::kSettingsOff); }
+const char* Sounding(bool muted) { return Words(muted ? Word::kSettingsSoundMuted : Word::kSettingsSoundOn); }
 
 const SettingsItem kItems[] = {
-    {"フルスクリーン", -1, [] { return OnOff(IsFullScreen()); }, ToggleFullScreen},
-    {"音楽", -1, [] { return PlayerSettings.musicMuted ? "消音" : "鳴らす"; },
+    {Word::kSettingsFullScreen, -1, [] { return OnOff(IsFullScreen()); }, ToggleFullScreen},
+    {Word::kSettingsMusic, -1, [] { return Sounding(PlayerSettings.musicMuted); },
      [] { ToggleMute(&PlayerSettings.musicMuted); }},
-    {"効果音", -1, [] { return PlayerSettings.effectsMuted ? "消音" : "鳴らす"; },
+    {Word::kSettingsEffects, -1, [] { return Sounding(PlayerSettings.effectsMuted); },
      [] { ToggleMute(&PlayerSettings.effectsMuted); }},
-    {"他のウィンドウで一時停止", -1, [] { return OnOff(PlayerSettings.pauseOnFocusLoss); },
+    {Word::kSettingsPauseOnFocusLoss, -1, [] { return OnOff(PlayerSettings.pauseOnFocusLoss); },
      [] {
        if (!Toggled()) return;
        PlayerSettings.pauseOnFocusLoss = !PlayerSettings.pauseOnFocusLoss;
        Save();
        RequestSound(kSeDecide);
      }},
-    {nullptr, kDown, nullptr, nullptr},
-    {nullptr, kLeft, nullptr, nullptr},
-    {nullptr, kRight, nullptr, nullptr},
-    {nullptr, kUp, nullptr, nullptr},
-    {nullptr, kAttack, nullptr, nullptr},
-    {nullptr, kJump, nullptr, nullptr},
-    {nullptr, kAnchor, nullptr, nullptr},
-    {nullptr, kStart, nullptr, nullptr},
-    {nullptr, kBomb, nullptr, nullptr},
-    {"キーを初期設定に戻す", -1, nullptr, RestoreKeys},
-    {"戻る", -1, nullptr, Back},
+    {Word::kSettingsLanguage, -1, LanguageValue, ToggleLanguage},
+    {Word::kCount, kDown, nullptr, nullptr},
+    {Word::kCount, kLeft, nullptr, nullptr},
+    {Word::kCount, kRight, nullptr, nullptr},
+    {Word::kCount, kUp, nullptr, nullptr},
+    {Word::kCount, kAttack, nullptr, nullptr},
+    {Word::kCount, kJump, nullptr, nullptr},
+    {Word::kCount, kAnchor, nullptr, nullptr},
+    {Word::kCount, kStart, nullptr, nullptr},
+    {Word::kCount, kBomb, nullptr, nullptr},
+    {Word::kSettingsRestoreKeys, -1, nullptr, RestoreKeys},
+    {Word::kSettingsBack, -1, nullptr, Back},
 };
 constexpr int kItemCount = sizeof kItems / sizeof kItems[0];
 
@@ -143,13 +181,14 @@ void TakeKey() {
   SettingsWaitingButton = -1;
   // Escape gives up the wait, except for Start, whose default key it is.
   if (code == kKeyEscape && button != kStart) {
-    Say("キーの変更をやめました");
+    Say(Words(Word::kSettingsKeyChangeCancelled));
     return;
   }
   for (int other = 0; other < kButtonCount; ++other) {
     if (other == button || ButtonKey[other] != code || MayShare(button, other)) continue;
     char text[160];
-    std::snprintf(text, sizeof text, "%s は「%s」が使っています", KeyName(code), kButtonLabel[other]);
+    // The format comes from the words table: the key's name, then the button using it.
+    std::snprintf(text, sizeof text, Words(Word::kSettingsKeyTaken), KeyName(code), ButtonLabel(other));
     Say(text);
     RequestSound(kSeCursor);
     return;
@@ -167,24 +206,25 @@ void DrawItems() {
   SetBlendMode(kBlendAlpha, 110);
   DrawRect(40, ItemY(SettingsCursor) - 3, 760, ItemY(SettingsCursor) + kRowHeight - 5, ColorRed, 1);
   SetBlendMode(kBlendNone, 0);
-  DrawFormatText(kLabelX - 10, 34, ColorWhite, FontMedium, "%s", "その他の設定");
-  DrawFormatText(kPadX, 40, ColorWhite, FontSmall, "%s", "パッド");
+  DrawFormatText(kLabelX - 10, 34, ColorWhite, FontMedium, "%s", Words(Word::kSettingsTitle));
+  DrawFormatText(kPadX, 40, ColorWhite, FontSmall, "%s", Words(Word::kSettingsPadColumn));
   for (int i = 0; i < kItemCount; ++i) {
     const SettingsItem& item = kItems[i];
     const int y = ItemY(i);
     if (item.button >= 0) {
-      DrawFormatText(kLabelX, y, ColorWhite, FontSmall, "キー: %s", kButtonLabel[item.button]);
+      DrawFormatText(kLabelX, y, ColorWhite, FontSmall, "%s%s", Words(Word::kSettingsKeyLabel),
+                     ButtonLabel(item.button));
       const bool waiting = SettingsWaitingButton == item.button;
       const char* name = KeyName(ButtonKey[item.button]);
       DrawFormatText(kValueX, y, waiting ? ColorGreen : ColorWhite, FontSmall, "%s",
-                     waiting           ? "キーを押してください"
+                     waiting           ? Words(Word::kSettingsPressAKey)
                      : name != nullptr ? name
                                        : "-");
       char pad[64];
       PadText(KeyConfig.entry[item.button], pad, sizeof pad);
       DrawFormatText(kPadX, y, ColorWhite, FontSmall, "%s", pad);
     } else {
-      DrawFormatText(kLabelX, y, ColorWhite, FontSmall, "%s", item.label);
+      DrawFormatText(kLabelX, y, ColorWhite, FontSmall, "%s", Words(item.label));
       if (item.value != nullptr) DrawFormatText(kValueX, y, ColorWhite, FontSmall, "%s", item.value());
     }
   }
@@ -192,7 +232,7 @@ void DrawItems() {
     --NoticeTimer;
     DrawFormatText(kLabelX, 528, ColorGreen, FontSmall, "%s", Notice);
   }
-  DrawFormatText(kLabelX, 553, ColorWhite, FontSmall, "%s", "↑↓ 選ぶ   Z・Enter 決定   Esc・BackSpace 戻る");
+  DrawFormatText(kLabelX, 553, ColorWhite, FontSmall, "%s", Words(Word::kSettingsHint));
 }
 
 }  // namespace
@@ -235,10 +275,11 @@ void RunOptionsExtras() {
     --OptionsSavedNotice;
     // Fades out over its last 30 frames.
     SetBlendMode(kBlendAlpha, OptionsSavedNotice >= 30 ? 255 : OptionsSavedNotice * 255 / 30);
-    DrawFormatText(600, 470, ColorGreen, FontSmall, "%s", "保存しました");
+    DrawFormatText(600, 470, ColorGreen, FontSmall, "%s", Words(Word::kOptionsSaved));
     SetBlendMode(kBlendNone, 0);
   }
-  DrawFormatText(570, 238, ColorWhite, FontSmall, "%s", "Tab: その他の設定");  // between the panels
+  DrawFormatText(570, 238, ColorWhite, FontSmall, "%s",
+                 Words(Word::kOptionsSettingsHint));  // between the panels
   if (KeyCount[kKeyTab] == 1) {
     GameState = kSettingsScreenState;
     SettingsWaitingButton = -1;

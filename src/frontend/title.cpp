@@ -5,6 +5,7 @@
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/stage_run.h"
+#include "core/words.h"
 #include "effects/effects.h"
 #include "media/media.h"
 
@@ -39,7 +40,7 @@ void TakeItem() {
       GameState = 40;
       break;
     default:
-      DebugPrint("不明なメニューが選択されました\n");
+      DebugPrint("%s\n", Words(Word::kUnknownMenu));
       break;
   }
 }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/player_settings.h"
 #include "core/language.h"
+#include "core/player_settings.h"
 #include "core/scene.h"
 #include "core/words.h"
 #include "media/media.h"
@@ -13,6 +13,7 @@
 #include "shell/data_check.h"
 #include "shell/main_loop.h"
 #include "shell/save_folder.h"
+#include "shell/start_language.h"
 #include "shell/start_point.h"
 #include "shell/start_screen.h"
 
@@ -52,8 +53,8 @@ int main(int argc, char** argv) {
   CopySaveDefaults();
   LoadPlayerSettings();
   // The language, before anything is loaded or asked: --lang, else the kept setting, else the locale.
-  SetLanguage(ChooseLanguage(options.language, SettingValue("language"),
-                             [](const char* name) -> const char* { return std::getenv(name); }));
+  SetLanguage(
+      StartLanguage(options.language, [](const char* name) -> const char* { return std::getenv(name); }));
   if (StartsWindowed(options.screen, AskFullScreen)) ChangeWindowMode(1);
   if (StartGameScreen() == -1) {
     ShowMessageBox((std::string("The game could not start: ") + MediaError()).c_str(), kCaption);

@@ -102,7 +102,36 @@ TEST(Words, EveryWordInBothLanguagesAndTheEnglishHasNoJapanese) {
     for (const char* c = english; *c; ++c) EXPECT_LT(static_cast<unsigned char>(*c), 0x80u) << english;
   }
   EXPECT_STREQ(Words(Word::kWindowTitle, ja), "ポラリム体験版");
+  EXPECT_STREQ(Words(Word::kSettingsTitle, ja), "その他の設定");
   EXPECT_STREQ(Words(Word::kCount, en), "");
+}
+
+// The conversions of a format word, in order ("%s%d").
+std::string Conversions(const char* format) {
+  std::string found;
+  for (const char* c = format; *c; ++c) {
+    if (*c != '%') continue;
+    while (*++c != '\0' && std::strchr("0123456789-+ #.", *c)) {
+    }
+    if (*c == '\0') break;
+    found += '%';
+    found += *c;
+  }
+  return found;
+}
+
+TEST(Words, FormatWordsTakeTheSameValuesInBothLanguagesAndNoOtherWordIsAFormat) {
+  for (int i = 0; i < static_cast<int>(Word::kCount); ++i) {
+    const Word word = static_cast<Word>(i);
+    const std::string japanese = Conversions(Words(word, ja)), english = Conversions(Words(word, en));
+    EXPECT_EQ(japanese, english) << Words(word, en);
+    if (word == Word::kSettingsKeyTaken)
+      EXPECT_EQ(english, "%s%s");
+    else if (word == Word::kPadButton)
+      EXPECT_EQ(english, "%d%d%s");
+    else
+      EXPECT_EQ(english, "") << Words(word, en);
+  }
 }
 
 }  // namespace

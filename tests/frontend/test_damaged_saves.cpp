@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/input.h"
+#include "core/language.h"
 #include "frontend/options.h"
 #include "frontend/ranking.h"
 #include "frontend/save_notice.h"
@@ -234,6 +235,12 @@ TEST_F(DamagedSaves, EachDamagedFileIsNamedOnceInOneNotice) {
   EXPECT_EQ(std::string(SaveNoticeLine(2)).rfind("rank.lst → rank.lst.bad-", 0), 0u);
   EXPECT_EQ(std::string(SaveNoticeLine(3)), "");
   EXPECT_EQ(said.find("select.lst"), std::string::npos) << said;
+  // Saves are read before the language is chosen: the notice speaks the language it is drawn in.
+  SetLanguage(Language::kEnglish);
+  EXPECT_EQ(std::string(SaveNoticeLine(0)),
+            "A save file could not be read, so the game starts with the defaults.");
+  EXPECT_EQ(std::string(SaveNoticeLine(1)).rfind("config.cfg → config.cfg.bad-", 0), 0u);
+  SetLanguage(Language::kJapanese);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
+#include "core/language.h"
+#include "core/player_settings.h"
+#include "shell/start_language.h"
 #include "support/replay_run.h"
 
 namespace {
@@ -30,10 +34,10 @@ TEST(SettingsFlow, ARemappedKeyDrivesTheHeroineAndTheOldKeyNoLonger) {
 
 TEST(SettingsFlow, TheSettingsScreenTakesAFreeKeyAndRefusesATakenOne) {
   TempDataDir data("remap-screen");
-  // Down eight times to Attack's key; C (Anchor's) is refused, X is taken; Escape back to the options.
+  // Down nine times to Attack's key; C (Anchor's) is refused, X is taken; Escape back to the options.
   const std::string script =
       kToSettings +
-      "142 DOWN\n144 DOWN\n146 DOWN\n148 DOWN\n150 DOWN\n152 DOWN\n154 DOWN\n156 DOWN\n"
+      "142 DOWN\n144 DOWN\n146 DOWN\n148 DOWN\n150 DOWN\n152 DOWN\n154 DOWN\n156 DOWN\n158 DOWN\n"
       "160 Z\n164 C\n168 Z\n172 X\n176 ESC\n";
   const auto r = RunReplayScript(data, script, 180);
   EXPECT_EQ(r.trace.At(139, "GameState"), 8);
@@ -50,6 +54,44 @@ TEST(SettingsFlow, TheSettingsScreenTakesAFreeKeyAndRefusesATakenOne) {
   // (a held DOWN moves once: only its first frame is a press)
   const std::string kept = refused.Read("settings.ini");
   EXPECT_EQ(kept.find("key.attack = C"), std::string::npos) << kept;
+}
+
+// A start of the game on a machine whose locale is Japanese.
+const char* JapaneseLocale(const char* name) {
+  return std::strcmp(name, "LANG") == 0 ? "ja_JP.UTF-8" : nullptr;
+}
+
+// The language a later start of the game takes, its settings read afresh from the data tree.
+Language NextStart(const TempDataDir& data, const char* commandLine) {
+  testing_support::StartHeadlessMedia(data);
+  ResetPlayerSettings();
+  LoadPlayerSettings();
+  const Language language = StartLanguage(commandLine, JapaneseLocale);
+  ResetPlayerSettings();
+  MediaEnd();
+  return language;
+}
+
+TEST(SettingsFlow, TheLanguageItemKeepsItsChoiceForTheNextStartAndLangStillDecidesOneRun) {
+  TempDataDir data("language-item");
+  // Down four times to the language; Right chooses English.
+  const std::string toLanguage = kToSettings + "142 DOWN\n144 DOWN\n146 DOWN\n148 DOWN\n";
+  RunReplayScript(data, toLanguage + "150 RIGHT\n", 160);
+  EXPECT_NE(data.Read("settings.ini").find("language = en\n"), std::string::npos)
+      << data.Read("settings.ini");
+  EXPECT_EQ(NextStart(data, nullptr), Language::kEnglish);
+  EXPECT_EQ(NextStart(data, "ja"), Language::kJapanese);  // for that run alone
+  EXPECT_EQ(NextStart(data, nullptr), Language::kEnglish);
+
+  // Played in English, the item shows English kept: Z and Left each turn it over.
+  RunReplayScript(data, toLanguage + "150 Z\n", 160, "--lang en");
+  EXPECT_NE(data.Read("settings.ini").find("language = ja\n"), std::string::npos)
+      << data.Read("settings.ini");
+  EXPECT_EQ(NextStart(data, nullptr), Language::kJapanese);
+  EXPECT_EQ(NextStart(data, "en"), Language::kEnglish);
+  RunReplayScript(data, toLanguage + "150 LEFT\n152 LEFT\n154 LEFT\n", 160);
+  EXPECT_NE(data.Read("settings.ini").find("language = en\n"), std::string::npos)
+      << data.Read("settings.ini");
 }
 
 TEST(SettingsFlow, EnterAndSpaceConfirmAndEscapeAndBackspaceBackOut) {
