@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer with leak checks, seeded random play and
-# a comparison of the two builds' replay traces.
+# a comparison of the two builds' replay traces, and last the browser edition in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -27,4 +27,10 @@ if [ "${POLARIM_SKIP_SANITIZERS:-0}" != "1" ]; then
       --monkey-stay --monkey-rare-pause
   done
   bash scripts/compare_builds.sh build build-asan
+fi
+
+# Last: the browser edition, built and played in headless Chromium.
+if [ "${POLARIM_SKIP_WEB:-0}" != "1" ]; then
+  bash scripts/deps.sh --web
+  bash scripts/web_test.sh
 fi
