@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser edition into build-web/ and serves it on 127.0.0.1 for a player to open.
-#   bash scripts/web.sh [--no-serve] [--port N]
+#   bash scripts/web.sh [--no-serve] [--port N] [--data DIR]
+# --data packs an already generated dat/ tree (a desktop build's) instead of building the generator.
 # The art, sound and music come from the desktop build's generator (build/), the libraries from
 # scripts/web_libs.sh (built once and kept outside the clone).
 set -euo pipefail
@@ -13,11 +14,13 @@ if node --no-experimental-fetch -e '' 2>/dev/null; then
 fi
 serve=1
 port=8080
+data=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --no-serve) serve=0 ;;
     --port) port=$2; shift ;;
-    *) echo "usage: bash scripts/web.sh [--no-serve] [--port N]" >&2; exit 2 ;;
+    --data) data=$2; shift ;;
+    *) echo "usage: bash scripts/web.sh [--no-serve] [--port N] [--data DIR]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -25,8 +28,11 @@ bash scripts/deps.sh --web
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 
 # The generated data tree, from the desktop build (only the generator and the data are built here).
-cmake -S . -B build -G Ninja >/dev/null
-nice -n 5 cmake --build build --target assets hand_data
+if [ -z "$data" ]; then
+  cmake -S . -B build -G Ninja >/dev/null
+  nice -n 5 cmake --build build --target assets hand_data
+  data=build/dat
+fi
 prefix=$(bash scripts/web_libs.sh | tail -n 1)
 
 # What the page packs: the built data tree, with the shipped saves from the sources (whatever a run of
@@ -34,7 +40,7 @@ prefix=$(bash scripts/web_libs.sh | tail -n 1)
 pack=build-web/pack/dat
 rm -rf build-web/pack
 mkdir -p "$pack"
-cp -a build/dat/. "$pack/"
+cp -a "$data/." "$pack/"
 rm -rf "$pack/config" "$pack/list"
 cp -a dat/config dat/list "$pack/"
 find "$pack" -name '*.tmp*' -delete
