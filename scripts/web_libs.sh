@@ -44,7 +44,7 @@ for s in "${sources[@]}"; do
   key="$key$s=$v;"
 done
 # Raise the recipe number whenever the way the libraries are configured changes.
-recipe=1
+recipe=2
 key="$key$(emcc --version | head -n 1);recipe=$recipe"
 hash=$(printf '%s' "$key" | sha256sum | cut -c1-16)
 prefix="$cache/$hash"
@@ -96,8 +96,10 @@ if ! built libpng1.6; then
   stamp libpng1.6
 fi
 if ! built freetype; then
-  cmake_lib "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # Against the zlib built above: left to itself FreeType compiles its own copy of zlib's inflate, whose
+  # symbols then clash with zlib's at the link.
+  cmake_lib "$(src_dir freetype)" "${zlib_opts[@]}" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   stamp freetype
 fi
 if ! built libogg; then
