@@ -138,7 +138,7 @@ class Browser:
              '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio',
              '--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
              '--window-size=800,628', 'about:blank'],
-            preexec_fn=fds, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            preexec_fn=fds, close_fds=False, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(to_child_r)
         os.close(from_child_w)
