@@ -43,6 +43,8 @@ target_link_options(polarim PRIVATE
   "SHELL:-s EXPORTED_FUNCTIONS=${web_exports}"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency"
   -lidbfs.js
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/packaging/web/library_polarim.js"
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=polarim_web_support"
   "SHELL:--preload-file ${POLARIM_WEB_DATA}@/dat"
   "SHELL:--preload-file ${POLARIM_WEB_FONT}@/fonts/VL-PGothic-Regular.ttf")
 # The page around the game.
