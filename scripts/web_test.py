@@ -302,14 +302,22 @@ def main():
                     '--shot', '%d:%s' % (stage_frame, desktop_stage)], check=True,
                    stdout=subprocess.DEVNULL)
     stage_run = 300
-    t0 = time.time()
-    subprocess.run([args.replay, '--frames', str(stage_frame + 1), '--input', script], check=True,
-                   stdout=subprocess.DEVNULL)
-    t1 = time.time()
-    subprocess.run([args.replay, '--frames', str(stage_frame + 1 + stage_run), '--input', script],
-                   check=True, stdout=subprocess.DEVNULL)
-    t2 = time.time()
-    desktop_frame_ms = ((t2 - t1) - (t1 - t0)) * 1000 / stage_run
+
+    def replay_seconds(frames):
+        """The runner's time for `frames` frames of the script, the median of three runs."""
+        times = []
+        for _ in range(3):
+            t = time.time()
+            subprocess.run([args.replay, '--frames', str(frames), '--input', script], check=True,
+                           stdout=subprocess.DEVNULL)
+            times.append(time.time() - t)
+        return sorted(times)[1]
+
+    # A long run less a short one leaves the stage frames alone, without start-up and the title.
+    desktop_run = 1200
+    short = replay_seconds(stage_frame + 1)
+    long = replay_seconds(stage_frame + 1 + desktop_run)
+    desktop_frame_ms = (long - short) * 1000 / desktop_run
 
     server = serve(os.path.abspath(args.web))
     base = 'http://127.0.0.1:%d/' % server.server_address[1]
