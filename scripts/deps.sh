@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+#   bash scripts/deps.sh [--web]     (--web: also what the browser edition and its test need)
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -9,6 +10,10 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev lintian
 )
+if [ "${1:-}" = "--web" ]; then
+  # Emscripten, the library sources' unpacker, the font packed with the data, and a browser for the test.
+  packages+=(emscripten dpkg-dev fonts-vlgothic chromium python3)
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer with leak checks, seeded random play and
-# a comparison of the two builds' replay traces.
+# a comparison of the two builds' replay traces, and last the browser edition in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -29,4 +29,11 @@ if [ "${POLARIM_SKIP_SANITIZERS:-0}" != "1" ]; then
     done
   } | xargs -P "$jobs" -L 1 bash scripts/monkey.sh build-asan
   bash scripts/compare_builds.sh build build-asan
+fi
+
+# Last, when asked for (POLARIM_WEB_TEST=1): the browser edition, built and played in headless
+# Chromium. Its first build makes the libraries from source (cached outside the clone afterwards).
+if [ "${POLARIM_WEB_TEST:-0}" = "1" ]; then
+  bash scripts/deps.sh --web
+  bash scripts/web_test.sh
 fi

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/browser.h"
 #include "media/media_internal.h"
 #include "media/media_testing.h"
 #include "media/save_files.h"
@@ -400,5 +401,6 @@ int WriteDataFile(const char* path, const void* bytes, size_t length) {
   }
   if (writeStepHook != nullptr) writeStepHook(WriteStep::Done, resolved);
   SyncFolderOf(resolved);
+  SyncSaveFolder();
   return 0;
 }

@@ -52,6 +52,9 @@ bool UnaskedHeadlessDriver() {
 // rasterise in software, and a frame drawn through them costs several times what SDL's own software
 // renderer needs for it.
 bool OpenGLDrawsInSoftware() {
+#ifdef __EMSCRIPTEN__
+  return false;  // the page's one canvas is the window: no probe window, and WebGL draws
+#else
   SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (probe == nullptr) return false;
   bool software = false;
@@ -65,6 +68,7 @@ bool OpenGLDrawsInSoftware() {
   }
   SDL_DestroyWindow(probe);
   return software;
+#endif
 }
 
 RendererChoice ChosenRenderer() {
@@ -104,7 +108,11 @@ bool OpenVideo() {
     if (video.headlessSurface == nullptr) return false;
     video.renderer = SDL_CreateSoftwareRenderer(video.headlessSurface);
   } else {
+#ifdef __EMSCRIPTEN__
+    Uint32 flags = 0;  // the page scales the canvas; SDL would size it to the whole browser window
+#else
     Uint32 flags = SDL_WINDOW_RESIZABLE;
+#endif
     if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     video.window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, video.width,
                                     video.height, flags);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "media/browser.h"
 #include "media/media_internal.h"
 
 namespace media_detail {
@@ -90,6 +91,7 @@ int SetAsideSaveFile(const char* path, char* asideName, size_t asideSize) {
     }
     if (Exists(aside)) continue;
     if (std::rename(resolved, aside) != 0) return -1;
+    SyncSaveFolder();
     if (asideName != nullptr && asideSize > 0) {
       const char* slash = std::strrchr(aside, '/');
       std::snprintf(asideName, asideSize, "%s", slash != nullptr ? slash + 1 : aside);
@@ -102,5 +104,7 @@ int SetAsideSaveFile(const char* path, char* asideName, size_t asideSize) {
 int RemoveSaveFile(const char* path) {
   char resolved[kPathMax];
   if (!ResolveSavePath(path, resolved, sizeof resolved)) return -1;
-  return std::remove(resolved) == 0 || errno == ENOENT ? 0 : -1;
+  if (std::remove(resolved) != 0) return errno == ENOENT ? 0 : -1;
+  SyncSaveFolder();
+  return 0;
 }

@@ -1,7 +1,9 @@
 // Fonts found through fontconfig, UTF-8 text drawn from a small cache of rendered strings, and the
 // DebugPrint lines shown over the frame.
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <chrono>
 #include <cstdarg>
@@ -55,6 +57,15 @@ FontSlot* FindFont(int handle) {
   return &fonts[handle - 1];
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser has no font catalogue: the page's data holds the one face the game draws with (the one
+// fontconfig picks for it on the desktop), at a fixed path.
+bool FindFontFile(const char*, char* path, size_t pathSize, int* index) {
+  std::snprintf(path, pathSize, "%s", "/fonts/VL-PGothic-Regular.ttf");
+  *index = 0;
+  return true;
+}
+#else
 struct FaceAlias {
   const char* windowsFace;
   const char* freeFace;
@@ -99,6 +110,7 @@ bool FindFontFile(const char* face, char* path, size_t pathSize, int* index) {
   FcPatternDestroy(pattern);
   return found;
 }
+#endif
 
 void DropCacheEntry(CachedText& entry) {
   if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);

@@ -9,6 +9,7 @@
 #include "core/scene.h"
 #include "core/words.h"
 #include "media/media.h"
+#include "shell/browser_loop.h"
 #include "shell/command_line.h"
 #include "shell/data_check.h"
 #include "shell/main_loop.h"
@@ -55,10 +56,20 @@ int main(int argc, char** argv) {
   // The language, before anything is loaded or asked: --lang, else the kept setting, else the locale.
   SetLanguage(
       StartLanguage(options.language, [](const char* name) -> const char* { return std::getenv(name); }));
+#ifdef __EMSCRIPTEN__
+  // The page is the window: nothing is asked, and full screen is the page's button or Alt+Enter.
+  ChangeWindowMode(1);
+#else
   if (StartsWindowed(options.screen, AskFullScreen)) ChangeWindowMode(1);
+#endif
   if (StartGameScreen() == -1) {
     ShowMessageBox((std::string("The game could not start: ") + MediaError()).c_str(), kCaption);
     return 1;
   }
+#ifdef __EMSCRIPTEN__
+  RunBrowserLoop();
+  return 0;
+#else
   return RunMainLoop(MainLoopHooks{});
+#endif
 }

@@ -32,18 +32,25 @@ int StartGameScreen() {
   return 0;
 }
 
+FrameEnd RunFrame(const MainLoopHooks& hooks, long frame) {
+  if (hooks.beforeFrame && !hooks.beforeFrame(hooks.user, frame)) return FrameEnd::kStop;
+  if (PumpMessages() != 0 || ClearScreen() != 0) return FrameEnd::kStop;
+  UpdateKeyCounts();
+  UpdatePadCounts();
+  UpdateMenuKeys();
+  KeepScreenSwitch();
+  RunScene();
+  FramesRun = frame + 1;
+  if (hooks.afterScene) hooks.afterScene(hooks.user, frame);
+  if (ExitRequested) return FrameEnd::kExited;  // the exit countdown has already shut the media layer down
+  return FrameEnd::kShow;
+}
+
 int RunMainLoop(const MainLoopHooks& hooks) {
   for (long frame = 0;; ++frame) {
-    if (hooks.beforeFrame && !hooks.beforeFrame(hooks.user, frame)) break;
-    if (PumpMessages() != 0 || ClearScreen() != 0) break;
-    UpdateKeyCounts();
-    UpdatePadCounts();
-    UpdateMenuKeys();
-    KeepScreenSwitch();
-    RunScene();
-    FramesRun = frame + 1;
-    if (hooks.afterScene) hooks.afterScene(hooks.user, frame);
-    if (ExitRequested) return 0;  // the exit countdown has already shut the media layer down
+    const FrameEnd end = RunFrame(hooks, frame);
+    if (end == FrameEnd::kExited) return 0;
+    if (end == FrameEnd::kStop) break;
     WaitFrame();
     PresentFrame();
   }

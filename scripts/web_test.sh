@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the browser edition and tests it in headless Chromium against the desktop replay runner's
+# pictures (see scripts/web_test.py). Needs the desktop build in build/ (for polarim-replay).
+#   bash scripts/web_test.sh [--data DIR]     (--data as for scripts/web.sh)
+# The pictures of both editions and the figures are left in build-web/test/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=build-web/test
+bash scripts/web.sh --no-serve "$@"
+[ -x build/polarim-replay ] || cmake --build build --target polarim-replay
+# Debian's own Python: the test needs nothing beyond its standard library.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$python" scripts/web_test.py --web build-web \
+  --replay build/polarim-replay --out "$out"
