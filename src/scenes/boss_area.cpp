@@ -40,6 +40,23 @@ void EnemyFrame() {
 // Stages 3 and 5 open their boss area with a 300-frame entrance.
 bool HasEntrance() { return StageRun.StageIndex == 2 || StageRun.StageIndex == 4; }
 
+// The height the fight's first camera step will put the view at, from where the heroine stands.
+double FightCameraY() {
+  const double y = Player.y, h = StageRun.MapHeight;
+  if (0 <= y && y < 300) return 0;
+  if (300 <= y && y < h - 300) return y - 300;
+  if (h - 300 <= y && y < h) return h - 600;
+  return StageRun.CameraY;
+}
+
+// The entrance frames the boss 400 px from the view's left and top edges, but never looks higher than
+// the fight will: the stage-5 giant's centre stands high above the floor, and framing her alone left
+// the arena's floor and the heroine under the bottom edge for the whole entrance.
+double EntranceCameraY() {
+  const double framed = Boss.y - 400, fight = FightCameraY();
+  return framed > fight ? framed : fight;
+}
+
 }  // namespace
 
 void StartBossArea() {
@@ -61,7 +78,7 @@ void UpdateBossFight() {
   const int f = StageRun.FrameCount;
   if (HasEntrance() && f <= 299) {
     StageRun.CameraX = Boss.x - 400;
-    StageRun.CameraY = Boss.y - 400;
+    StageRun.CameraY = EntranceCameraY();
     if (f == 1) SpawnBossMark(Boss.introX, Boss.introY);
     Player.controlEnabled = 0;
     UpdateObjectPools();

@@ -96,4 +96,34 @@ TEST_F(BossArea, DefeatedSceneFadesFrom200AndHandsOverAt380) {
   EXPECT_EQ(GameState, 16);
 }
 
+// The two stages whose boss area opens with an entrance: while it lasts the camera looks as low as the
+// fight's will, so the heroine stands in view above the bottom bar (the stage-5 giant's centre is high
+// above her floor) and the fight begins without the view jumping down.
+TEST_F(BossArea, TheEntranceShowsTheHeroineAndTheFightBeginsWithoutAJumpOfTheView) {
+  for (const int stage : {2, 4}) {
+    SCOPED_TRACE(stage);
+    const std::string arena = "b-st" + std::to_string(stage) + "-1.map";
+    WriteMap(testing_support::ReadSourceFile(("dat/blockmat/" + arena).c_str()), stage, 1);
+    ResetHeroForRun();
+    ClearBossTables();
+    StageRun.StageIndex = stage;
+    GameState = 24;
+    StartBossArea();
+    GameState = 25;
+    double entranceY = -1;
+    for (int f = 1; f <= 299; ++f) {
+      Input({});
+      UpdateBossFight();
+      if (f == 1) entranceY = StageRun.CameraY;
+      ASSERT_EQ(StageRun.CameraY, entranceY) << f;
+    }
+    const double onScreen = Player.y - StageRun.CameraY;
+    EXPECT_GT(onScreen, 0);
+    EXPECT_LT(onScreen + 40, 540);  // her feet (40 px below her centre) above the bottom bar
+    Input({});
+    UpdateBossFight();  // the fight's first frame
+    EXPECT_EQ(StageRun.CameraY, entranceY);
+  }
+}
+
 }  // namespace
