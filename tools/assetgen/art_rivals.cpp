@@ -332,11 +332,11 @@ void DrawRivalPortrait(cairo_t* cr, double w, double h, int rival, int expressio
   const Rival& k = kRivals[rival];
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  // The sky queen's wings and crest reach wider and higher than the others' heads: she is drawn a
-  // little smaller and lower, so the whole figure stays in the picture.
-  const bool winged = rival == 3;
-  cairo_translate(cr, w / 2, h * (winged ? 0.62 : 0.58));
-  const double s = w / 46 * (winged ? 0.78 : 1.0);
+  // The sky queen's wings and crest, and the storm witch's hat, reach wider and higher than the others'
+  // heads: they are drawn a little smaller and lower, so the whole figure stays in the picture.
+  const double fit = rival == 3 ? 0.78 : rival == 5 ? 0.8 : 1.0;
+  cairo_translate(cr, w / 2, h * (fit < 1 ? 0.62 : 0.58));
+  const double s = w / 46 * fit;
   cairo_scale(cr, s, s);
   if (rival == 4) {
     Golem(cr, expression);
