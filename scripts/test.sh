@@ -4,11 +4,23 @@
 # a comparison of the two builds' replay traces, and last the browser edition in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+# POLARIM_WEB_TEST=0 leaves the browser edition out.
+web=${POLARIM_WEB_TEST:-1}
+if [ "$web" = "1" ]; then bash scripts/deps.sh --web; else bash scripts/deps.sh; fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 
 bash scripts/build.sh build
+# The browser edition builds meanwhile, at a lower priority, in its own process group (ended with this
+# script): its first build makes the libraries from source, mostly one configure step at a time, which
+# fills the cores the tests below leave idle. It needs the data the Release build has just generated.
+web_build=""
+if [ "$web" = "1" ]; then
+  mkdir -p build-web
+  setsid nice -n 10 bash scripts/web.sh --no-serve >build-web/build.log 2>&1 &
+  web_build=$!
+  trap '[ -z "$web_build" ] || kill -- "-$web_build" 2>/dev/null || true' EXIT
+fi
 (cd build && ctest --output-on-failure -j "$jobs")
 
 if [ "${POLARIM_SKIP_SANITIZERS:-0}" != "1" ]; then
@@ -31,9 +43,15 @@ if [ "${POLARIM_SKIP_SANITIZERS:-0}" != "1" ]; then
   bash scripts/compare_builds.sh build build-asan
 fi
 
-# Last, when asked for (POLARIM_WEB_TEST=1): the browser edition, built and played in headless
-# Chromium. Its first build makes the libraries from source (cached outside the clone afterwards).
-if [ "${POLARIM_WEB_TEST:-0}" = "1" ]; then
-  bash scripts/deps.sh --web
-  bash scripts/web_test.sh
+# Last, the browser edition (built above) played in headless Chromium.
+if [ "$web" = "1" ]; then
+  status=0
+  wait "$web_build" || status=$?
+  web_build=""
+  if [ "$status" -ne 0 ]; then
+    cat build-web/build.log >&2
+    echo "the browser edition did not build (exit $status)" >&2
+    exit 1
+  fi
+  bash scripts/web_test.sh --no-build
 fi

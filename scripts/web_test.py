@@ -137,7 +137,10 @@ class Browser:
             [chromium, '--headless=new', '--remote-debugging-pipe', '--user-data-dir=' + profile,
              '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio',
              '--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-             '--window-size=800,628', 'about:blank'],
+             '--window-size=800,628', '--lang=ja', '--accept-lang=ja', 'about:blank'],
+            # The page speaks the browser's language, as the desktop game speaks the locale's: the
+            # browser is Japanese here, like the desktop runner the pictures are compared with.
+            env=dict(os.environ, LANGUAGE='ja', LANG='ja_JP.UTF-8'),
             preexec_fn=fds, close_fds=False, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(to_child_r)
