@@ -33,4 +33,7 @@ if [ "$found" -eq 0 ]; then
   echo "web_sources: no Debian package source found to copy" >&2
   exit 1
 fi
-$sudo apt-get update -qq
+# Another vendor's archive copied with them may serve no sources: its error does not stop the build,
+# which needs only Debian's (and says so if they cannot be had).
+$sudo apt-get update -qq ||
+  echo "web_sources: apt-get update reported errors; going on with the sources it could read" >&2
