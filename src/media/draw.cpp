@@ -99,7 +99,10 @@ TextureSlot* DimmedPicture(TextureSlot& slot, const SpriteStates& s) {
     slot.lastTint = tint;
     slot.lastTintFrame = video.clears;
   }
-  if (!held) return nullptr;
+  // One made a frame, so that a stage's pictures dimmed together do not all cost the same frame.
+  static uint32_t madeInFrame = 0;
+  if (!held || madeInFrame == video.clears) return nullptr;
+  madeInFrame = video.clears;
   if (slot.dimmed == nullptr) {
     Uint32 format = 0;
     if (SDL_QueryTexture(slot.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
