@@ -104,6 +104,88 @@ void BM_UpdateAndDrawFullPool(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateAndDrawFullPool)->Unit(benchmark::kMillisecond);
 
+// The pool filled as the game fills it: the spawners' own kinds, images, sizes, turns and blends (ice
+// shards, sparks, flames, spinners, trails, rings, sheets, fading and popping pictures) spread over the
+// screen, the pool restored before each frame. Unlike the cases above, whose screen images the sprite cache
+// never takes, this measures what the cache does for a full screen of real effects.
+EffectObject RealSnapshot[kEffectCapacity];
+
+void PrepareReal() {
+  Prepare();
+  static bool ready = false;
+  if (ready) return;
+  ready = true;
+  LoadEffectImages();
+  std::memset(Effects, 0, sizeof Effects);
+  int live = 0;
+  for (int i = 0; live < kEffectCapacity && i < 20 * kEffectCapacity; ++i) {
+    const double x = 40 + (i * 37) % 720, y = 40 + (i * 53) % 520;
+    switch (i % 9) {
+      case 0:
+        SpawnIceShatter(x, y);
+        break;
+      case 1:
+        SpawnNoDamageSparks(i % 2, x, y);
+        break;
+      case 2:
+        SpawnFlame(x, y);
+        break;
+      case 3:
+        SpawnSpinner(x, y);
+        break;
+      case 4:
+        SpawnDashTrail(x, y);
+        break;
+      case 5:
+        SpawnRingWave(x, y, i % 2 ? 3 : -3);
+        break;
+      case 6:
+        SpawnSheetForward(x, y);
+        break;
+      case 7:
+        SpawnFadingImage(40 + i % 9, x, y, 0.05 * i);
+        break;
+      default:
+        SpawnPopImage(40 + i % 9, x, y);
+        break;
+    }
+    live = 0;
+    for (const EffectObject& e : Effects) live += e.active;
+  }
+  std::memcpy(RealSnapshot, Effects, sizeof RealSnapshot);
+}
+
+// Drawing the full pool of real effects, one walk per kind in the stage scene's order.
+void BM_DrawFullPoolRealImages(benchmark::State& state) {
+  PrepareReal();
+  std::memcpy(Effects, RealSnapshot, sizeof Effects);
+  for (auto _ : state) {
+    ClearScreen();
+    for (int kind : kDrawOrder) DrawEffects(kind);
+  }
+  ShareOfFrame(state);
+}
+BENCHMARK(BM_DrawFullPoolRealImages)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Their whole frame: update and draw (the pool restored before each).
+void BM_UpdateAndDrawFullPoolRealImages(benchmark::State& state) {
+  PrepareReal();
+  for (auto _ : state) {
+    std::memcpy(Effects, RealSnapshot, sizeof Effects);
+    UpdateObjectPools();
+    ClearScreen();
+    for (int kind : kDrawOrder) DrawEffects(kind);
+  }
+  ShareOfFrame(state);
+}
+BENCHMARK(BM_UpdateAndDrawFullPoolRealImages)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // The cost of a spawn into an almost full pool (the linear scan from slot 0).
 void BM_SpawnIntoNearlyFullPool(benchmark::State& state) {
   Prepare();

@@ -146,6 +146,7 @@ void BM_ReplayFrames(benchmark::State& state) {
     ConfigureMedia(config);
     GameState = 0;
     SceneTimer = 0;
+    ExitRequested = false;  // a replay that ends by leaving the game must not stop the next at once
     Brightness = 0;
     Pacer = FramePacer{};
     StartPoint point;

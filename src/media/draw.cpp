@@ -84,15 +84,61 @@ bool SoftwareRenderer() {
   return SDL_GetRendererInfo(video.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// A picture drawn with the same tint for a few frames running (the stage's background, blocks and
+// frame behind the ranking) is kept dimmed in a picture of its own, dimmed by the renderer's own tinted
+// copy, so that its later draws copy or blend plain colours. A fade, whose tint changes every frame or
+// two, never makes one. Null when the draw must go the ordinary way.
+constexpr uint32_t kDimmedAfterFrames = 2;
+
+TextureSlot* DimmedPicture(TextureSlot& slot, const SpriteStates& s) {
+  if (!drawShortcuts || slot.target || !SoftwareRenderer()) return nullptr;
+  const int tint = s.r << 16 | s.g << 8 | s.b;
+  if (slot.dimmed != nullptr && slot.dimmedTint == tint) return slot.dimmed;
+  const bool held = slot.lastTint == tint && video.clears - slot.lastTintFrame >= kDimmedAfterFrames;
+  if (slot.lastTint != tint) {
+    slot.lastTint = tint;
+    slot.lastTintFrame = video.clears;
+  }
+  // One made a frame, so that a stage's pictures dimmed together do not all cost the same frame.
+  static uint32_t madeInFrame = 0;
+  if (!held || madeInFrame == video.clears) return nullptr;
+  madeInFrame = video.clears;
+  if (slot.dimmed == nullptr) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(slot.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(video.renderer, format, SDL_TEXTUREACCESS_TARGET, slot.w, slot.h);
+    if (texture == nullptr) return nullptr;
+    slot.dimmed = new TextureSlot;
+    slot.dimmed->texture = texture;
+    slot.dimmed->w = slot.w;
+    slot.dimmed->h = slot.h;
+    slot.dimmed->opaque = slot.opaque;
+  }
+  slot.dimmedTint = -1;
+  if (SDL_SetRenderTarget(video.renderer, slot.dimmed->texture) != 0) return nullptr;
+  SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, s.r, s.g, s.b, 0);
+  const int result = SDL_RenderCopy(video.renderer, slot.texture, nullptr, nullptr);
+  SDL_SetRenderTarget(video.renderer, video.drawTarget);
+  if (result != 0) return nullptr;
+  slot.dimmedTint = tint;
+  return slot.dimmed;
+}
+
 // A tinted opaque picture (a fading or dimmed background) onto the back buffer: copied as it is and
 // darkened by one multiplying fill, which gives the software renderer's tinted copy pixel for pixel at
-// a fraction of the cost of its generic tinting blitter.
+// a fraction of the cost of its generic tinting blitter; or, dimmed by the same tint frame after frame,
+// copied from its dimmed picture, which holds the same pixels.
 bool DrawDarkenedCopy(TextureSlot& slot, const SDL_Rect& source, const SDL_Rect& dest, int trans) {
   if (!drawShortcuts || video.drawTarget != video.backBuffer || !slot.opaque || blendMode == kBlendMul)
     return false;
   if (tintR == 255 && tintG == 255 && tintB == 255) return false;
   const SpriteStates s = StatesFor(slot, trans);
   if (s.blend != SDL_BLENDMODE_NONE || s.alpha != 255 || !SoftwareRenderer()) return false;
+  if (TextureSlot* dimmed = DimmedPicture(slot, s)) {
+    SetTextureStates(*dimmed, SDL_BLENDMODE_NONE, 255, 255, 255, 255, filterMode);
+    return SDL_RenderCopy(video.renderer, dimmed->texture, &source, &dest) == 0;
+  }
   SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, filterMode);
   if (SDL_RenderCopy(video.renderer, slot.texture, &source, &dest) != 0) return false;
   SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_MOD);
@@ -137,6 +183,31 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
   if (!drawShortcuts || slot.shownTiles.empty()) return false;
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_MUL) return false;
   const int r = slot.r, g = slot.g, b = slot.b;
+  // Dimmed frame after frame under plain blending: the opaque tiles are copied from the dimmed picture
+  // and the others blended from it untinted, within a level of rounding where a pixel is partly
+  // transparent.
+  TextureSlot* dimmed = nullptr;
+  if (blend == SDL_BLENDMODE_BLEND && (r != 255 || g != 255 || b != 255))
+    dimmed = DimmedPicture(slot, SpriteStates{blend, slot.alpha, r, g, b});
+  if (dimmed != nullptr) {
+    const int alpha = slot.alpha;
+    if (alpha == 255) {
+      SetTextureStates(*dimmed, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
+      ForTileRuns(
+          slot, source, x, y, [](uint8_t t) { return t == kTileOpaque; },
+          [&](const SDL_Rect& part, const SDL_Rect& dest) {
+            SDL_RenderCopy(video.renderer, dimmed->texture, &part, &dest);
+          });
+    }
+    SetTextureStates(*dimmed, SDL_BLENDMODE_BLEND, alpha, 255, 255, 255, slot.scale);
+    ForTileRuns(
+        slot, source, x, y,
+        [alpha](uint8_t t) { return t == kTileShown || (t == kTileOpaque && alpha != 255); },
+        [&](const SDL_Rect& part, const SDL_Rect& dest) {
+          SDL_RenderCopy(video.renderer, dimmed->texture, &part, &dest);
+        });
+    return true;
+  }
   const bool copyOpaque = blend == SDL_BLENDMODE_BLEND && slot.alpha == 255 &&
                           (r != 255 || g != 255 || b != 255) && video.drawTarget == video.backBuffer &&
                           SoftwareRenderer();
@@ -187,6 +258,9 @@ int DrawRotated(float cx, float cy, double scale, double angle, int handle, int 
     return 0;
   if (smooth && !turned && DrawStretchedSprite(slot, view.rect, dest, filterMode, StatesFor(slot, trans)))
     return 0;
+  if (!turned && !smooth && scale == 1.0 &&
+      DrawDimmedCopy(slot, view.rect, dest.x, dest.y, StatesFor(slot, trans)))
+    return 0;
   PrepareTexture(slot, trans);
   const int result = turned ? SDL_RenderCopyExF(video.renderer, slot.texture, &view.rect, &dest, degrees,
                                                 nullptr, Flip(mirror))
@@ -226,6 +300,14 @@ void RestoreDrawState(const DrawState& state) {
   filterMode = state.filter;
 }
 
+void DropDimmedPicture(TextureSlot& slot) {
+  if (slot.dimmed == nullptr) return;
+  SDL_DestroyTexture(slot.dimmed->texture);
+  delete slot.dimmed;
+  slot.dimmed = nullptr;
+  slot.dimmedTint = slot.lastTint = -1;
+}
+
 }  // namespace media_detail
 
 using namespace media_detail;
@@ -254,6 +336,9 @@ int DrawImage(int x, int y, int handle, int trans) {
   if (!video.initialised || !FindImage(handle, &view)) return -1;
   const SDL_Rect dest{x, y, view.rect.w, view.rect.h};
   if (DrawDarkenedCopy(*view.slot, view.rect, dest, trans)) return 0;
+  if (DrawDimmedCopy(*view.slot, view.rect, static_cast<float>(x), static_cast<float>(y),
+                     StatesFor(*view.slot, trans)))
+    return 0;
   PrepareTexture(*view.slot, trans);
   if (DrawShownTiles(*view.slot, view.rect, x, y, view.slot->blend)) return 0;
   return SDL_RenderCopy(video.renderer, view.slot->texture, &view.rect, &dest) == 0 ? 0 : -1;
@@ -261,7 +346,9 @@ int DrawImage(int x, int y, int handle, int trans) {
 
 int DrawImageF(float x, float y, int handle, int trans) {
   ImageView view;
-  if (!Begin(handle, trans, &view)) return -1;
+  if (!video.initialised || !FindImage(handle, &view)) return -1;
+  if (DrawDimmedCopy(*view.slot, view.rect, x, y, StatesFor(*view.slot, trans))) return 0;
+  PrepareTexture(*view.slot, trans);
   // The renderer truncates the corner; whole tiles after it land where they would have.
   if (x >= 0 && y >= 0 &&
       DrawShownTiles(*view.slot, view.rect, static_cast<int>(x), static_cast<int>(y), view.slot->blend))

@@ -31,6 +31,7 @@ uint32_t textureSerial = 0;
 void DestroyTexture(int index) {
   TextureSlot& slot = textures[index];
   if (slot.parked) parkedPixels -= static_cast<long long>(slot.w) * slot.h;
+  DropDimmedPicture(slot);
   SDL_DestroyTexture(slot.texture);
   slot = TextureSlot{};
 }
@@ -91,6 +92,7 @@ void ReleaseTexture(int index) {
     DestroyTexture(index);
     return;
   }
+  DropDimmedPicture(slot);
   slot.parked = true;
   slot.parkedAt = ++parkClock;
   parkedPixels += static_cast<long long>(slot.w) * slot.h;
@@ -212,6 +214,7 @@ bool FindImage(int handle, ImageView* view) {
 void ShutdownImages() {
   for (ImageSlot& image : images) image = ImageSlot{};
   for (TextureSlot& slot : textures) {
+    DropDimmedPicture(slot);
     if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
     slot = TextureSlot{};
   }

@@ -22,6 +22,7 @@ struct VideoState {
   int height = 600;
   bool initialised = false;
   bool headless = false;
+  uint32_t clears = 0;  // ClearScreen calls: a frame's count, for what must hold from one frame to the next
 };
 extern VideoState video;
 
@@ -48,6 +49,11 @@ struct TextureSlot {
   uint64_t fileHash = 0;
   bool parked = false;  // no image uses it; kept for a reload of the same file
   uint64_t parkedAt = 0;
+  // Big pictures drawn dimmed frame after frame: the picture dimmed by `dimmedTint` (0xRRGGBB; -1 none),
+  // and the tint of the last dimmed draw with the frame it was in (see DimmedPicture in draw.cpp).
+  TextureSlot* dimmed = nullptr;
+  int dimmedTint = -1, lastTint = -1;
+  uint32_t lastTintFrame = 0;
 };
 
 struct ImageView {
@@ -59,6 +65,9 @@ constexpr int kShownTile = 32;
 constexpr uint8_t kTileHidden = 0;  // every pixel fully transparent
 constexpr uint8_t kTileShown = 1;   // some pixel shows
 constexpr uint8_t kTileOpaque = 2;  // every pixel fully opaque
+
+// Frees a picture's dimmed copy (when it is deleted or parked).
+void DropDimmedPicture(TextureSlot& slot);
 
 // Resolves a handle; false for anything that is not a live image.
 bool FindImage(int handle, ImageView* view);
@@ -101,6 +110,9 @@ void ShutdownSpriteCache();
 // `filter`) from the cache; false when the cache cannot take this draw and the caller must draw it.
 bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, double degrees,
                       int mirror, bool turned, int filter, const SpriteStates& states);
+// Draws `source` of `slot` unturned and unscaled with its corner at x, y (truncated, as the renderer
+// places it) from the cache, when the draw is dimmed under plain blending; false when it cannot.
+bool DrawDimmedCopy(TextureSlot& slot, const SDL_Rect& source, float x, float y, const SpriteStates& states);
 // Draws a smooth stretch of `source` at `dest` through a picture kept for the run, pixel for pixel as
 // the renderer draws it but without its scratch picture per draw; false when it cannot take the draw.
 bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, int filter,

@@ -398,6 +398,7 @@ int SetClearColor(int r, int g, int b) {
 
 int ClearScreen() {
   if (!video.initialised) return -1;
+  ++video.clears;
   SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(clearR), static_cast<Uint8>(clearG),
                          static_cast<Uint8>(clearB), 255);

@@ -29,12 +29,13 @@ struct SpriteKey {
   float w, h;  // the size drawn, before any turn (its half is the centre of the turn)
   double degrees;
   uint8_t mirror, filter, turned;
+  uint8_t r, g, b;  // the tint the picture is kept dimmed by; 255 when it is kept as it is
 
   bool operator==(const SpriteKey& o) const {
     return serial == o.serial && source.x == o.source.x && source.y == o.source.y && source.w == o.source.w &&
            source.h == o.source.h && std::memcmp(&w, &o.w, sizeof w) == 0 &&
            std::memcmp(&h, &o.h, sizeof h) == 0 && std::memcmp(&degrees, &o.degrees, sizeof degrees) == 0 &&
-           mirror == o.mirror && filter == o.filter && turned == o.turned;
+           mirror == o.mirror && filter == o.filter && turned == o.turned && r == o.r && g == o.g && b == o.b;
   }
 };
 
@@ -73,7 +74,8 @@ uint64_t HashKey(const SpriteKey& k) {
   hash = Mix(hash, static_cast<uint64_t>(k.source.w) << 32 | static_cast<uint32_t>(k.source.h));
   hash = Mix(hash, static_cast<uint64_t>(w) << 32 | h);
   hash = Mix(hash, d);
-  hash = Mix(hash, static_cast<uint64_t>(k.mirror) | k.filter << 8 | k.turned << 16);
+  hash = Mix(hash, static_cast<uint64_t>(k.mirror) | k.filter << 8 | k.turned << 16 | k.r << 24 |
+                       static_cast<uint64_t>(k.g) << 32 | static_cast<uint64_t>(k.b) << 40);
   // Every bit stirred into the low ones the tables are indexed by: turns twice as big share all their
   // low bits (6, 12, 24 and 48 degrees) and would otherwise push each other out of the table of draws seen.
   hash ^= hash >> 33;
@@ -103,14 +105,15 @@ SDL_Rect PlaceArea(int w, int h) {
   return area;
 }
 
-// Has the renderer draw the sprite into a cleared area of the atlas, copying without blending.
+// Has the renderer draw the sprite into a cleared area of the atlas, copying without blending (and
+// darkening its colours by the key's tint, as a tinted draw does before it blends).
 bool Render(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
   SDL_Renderer* renderer = video.renderer;
   if (SDL_SetRenderTarget(renderer, atlas->slot.texture) != 0) return false;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderFillRect(renderer, &entry.area);
-  SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, key.filter);
+  SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, key.r, key.g, key.b, key.filter);
   const SDL_FRect dest{static_cast<float>(entry.area.x + entry.padX),
                        static_cast<float>(entry.area.y + entry.padY), key.w, key.h};
   const int result = key.turned != 0
@@ -187,6 +190,15 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
     areaW = areaH = 2 * radius + 2;
   }
   if (areaW > kMaxEntrySide || areaH > kMaxEntrySide) return false;
+  // Dimmed under plain blending (the stage behind the ranking), the atlas keeps the picture dimmed, so
+  // its draws blend untinted colours: the renderer blends those several times faster than it blends with
+  // a tint, within a level of rounding where a pixel is partly transparent. Added light keeps its tint:
+  // the renderer adds either way at the same cost, so the picture stays exact there.
+  const bool dimmed =
+      states.blend == SDL_BLENDMODE_BLEND && (states.r != 255 || states.g != 255 || states.b != 255);
+  const uint8_t keepR = static_cast<uint8_t>(dimmed ? states.r : 255);
+  const uint8_t keepG = static_cast<uint8_t>(dimmed ? states.g : 255);
+  const uint8_t keepB = static_cast<uint8_t>(dimmed ? states.b : 255);
 
   const SpriteKey key{slot.serial,
                       source,
@@ -195,7 +207,10 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
                       turned ? degrees : 0.0,
                       static_cast<uint8_t>(mirror != 0),
                       static_cast<uint8_t>(filter),
-                      static_cast<uint8_t>(turned)};
+                      static_cast<uint8_t>(turned),
+                      keepR,
+                      keepG,
+                      keepB};
   const uint64_t hash = HashKey(key);
   SpriteEntry* entry = nullptr;
   for (int probe = 0; probe < 8; ++probe) {
@@ -226,13 +241,23 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
       return false;
     }
   }
-  SetTextureStates(atlas->slot, states.blend, states.alpha, states.r, states.g, states.b, 0);
+  if (dimmed)
+    SetTextureStates(atlas->slot, states.blend, states.alpha, 255, 255, 255, 0);
+  else
+    SetTextureStates(atlas->slot, states.blend, states.alpha, states.r, states.g, states.b, 0);
   // The renderer places a sprite at the whole pixel its corner's coordinates truncate to.
   const SDL_Rect to{static_cast<int>(dest.x) - entry->padX, static_cast<int>(dest.y) - entry->padY,
                     entry->area.w, entry->area.h};
   SDL_RenderCopy(video.renderer, atlas->slot.texture, &entry->area, &to);
   ++hits;
   return true;
+}
+
+bool DrawDimmedCopy(TextureSlot& slot, const SDL_Rect& source, float x, float y, const SpriteStates& states) {
+  if (states.blend != SDL_BLENDMODE_BLEND || (states.r == 255 && states.g == 255 && states.b == 255))
+    return false;
+  const SDL_FRect dest{x, y, static_cast<float>(source.w), static_cast<float>(source.h)};
+  return DrawCachedSprite(slot, source, dest, 0.0, 0, false, 0, states);
 }
 
 bool drawShortcuts = true;
