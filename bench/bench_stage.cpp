@@ -13,6 +13,7 @@
 #include "bench_support.h"
 #include "core/input.h"
 #include "core/stage_run.h"
+#include "draw/stage_layers.h"
 #include "media/media.h"
 #include "player/player.h"
 #include "replay/input_script.h"
@@ -71,6 +72,33 @@ void BM_StagePlayFrame(benchmark::State& state) {
   ShareOfFrame(state);
 }
 BENCHMARK(BM_StagePlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The stage's map layers alone, as she walks right through stage 1 (the frame's update and the rest of
+// its drawing happen between the measured draws, untimed): 0 the background, 1 the block layer, 2 the
+// foreground (water) layer.
+void BM_StageLayer(benchmark::State& state) {
+  Prepare();
+  StartPlaying();
+  void (*const layers[])() = {DrawBackground, DrawBlockLayer, DrawForegroundLayer};
+  void (*const draw)() = layers[state.range(0)];
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PadCount[KeyConfig.entry[kRight]] += 1;
+    ClearScreen();
+    UpdateStagePlay();
+    if (++frames % 1200 == 0 || GameState != 21) StartPlaying();
+    state.ResumeTiming();
+    draw();
+  }
+  ShareOfFrame(state);
+}
+BENCHMARK(BM_StageLayer)
+    ->DenseRange(0, 2)
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_LoadStageOneMap(benchmark::State& state) {
   Prepare();

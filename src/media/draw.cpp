@@ -79,11 +79,6 @@ bool OutsideTarget(float cx, float cy, float w, float h) {
          cy - reach > static_cast<float>(th);
 }
 
-bool SoftwareRenderer() {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(video.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 // A picture drawn with the same tint for a few frames running (the stage's background, blocks and
 // frame behind the ranking) is kept dimmed in a picture of its own, dimmed by the renderer's own tinted
 // copy, so that its later draws copy or blend plain colours. A fade, whose tint changes every frame or
@@ -270,6 +265,11 @@ int DrawRotated(float cx, float cy, double scale, double angle, int handle, int 
 
 }  // namespace
 
+bool SoftwareRenderer() {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(video.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void PrepareTexture(TextureSlot& slot, int trans) {
   const SpriteStates s = StatesFor(slot, trans);
   SetTextureStates(slot, s.blend, s.alpha, s.r, s.g, s.b, filterMode);
@@ -341,6 +341,7 @@ int DrawImage(int x, int y, int handle, int trans) {
     return 0;
   PrepareTexture(*view.slot, trans);
   if (DrawShownTiles(*view.slot, view.rect, x, y, view.slot->blend)) return 0;
+  if (DrawRowBands(*view.slot, view.rect, x, y)) return 0;
   return SDL_RenderCopy(video.renderer, view.slot->texture, &view.rect, &dest) == 0 ? 0 : -1;
 }
 
@@ -351,7 +352,8 @@ int DrawImageF(float x, float y, int handle, int trans) {
   PrepareTexture(*view.slot, trans);
   // The renderer truncates the corner; whole tiles after it land where they would have.
   if (x >= 0 && y >= 0 &&
-      DrawShownTiles(*view.slot, view.rect, static_cast<int>(x), static_cast<int>(y), view.slot->blend))
+      (DrawShownTiles(*view.slot, view.rect, static_cast<int>(x), static_cast<int>(y), view.slot->blend) ||
+       DrawRowBands(*view.slot, view.rect, static_cast<int>(x), static_cast<int>(y))))
     return 0;
   const SDL_FRect dest{x, y, static_cast<float>(view.rect.w), static_cast<float>(view.rect.h)};
   return SDL_RenderCopyF(video.renderer, view.slot->texture, &view.rect, &dest) == 0 ? 0 : -1;

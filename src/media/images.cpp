@@ -180,6 +180,7 @@ int LoadTexture(const char* path) {
   if (converted == nullptr) return -1;
   const bool opaque = ClearTransparentColour(converted);
   std::vector<uint8_t> tiles = opaque ? std::vector<uint8_t>{} : ShownTiles(converted);
+  const RowBands bands = opaque ? RowBands{} : FindRowBands(converted);
   if (opaque) {
     // An opaque picture in the back buffer's own format is copied without converting each pixel.
     SDL_Surface* plain = SDL_ConvertSurfaceFormat(converted, SDL_PIXELFORMAT_RGB888, 0);
@@ -195,6 +196,7 @@ int LoadTexture(const char* path) {
   const int index = AddTexture(texture, w, h, false);
   if (index < 0) return -1;
   textures[index].opaque = opaque;
+  if (!opaque && tiles.empty()) textures[index].rowBands = bands;
   textures[index].shownTiles = std::move(tiles);
   textures[index].fileSize = bytes.size();
   textures[index].fileHash = hash;

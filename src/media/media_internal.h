@@ -30,6 +30,18 @@ const MediaConfig& Config();
 
 // ---- Images (images.cpp) ----
 
+// Bands of whole rows of a picture that are all transparent (kTileHidden), all opaque (kTileOpaque) or
+// mixed (kTileShown), top to bottom; count 0 when the picture is not worth drawing band by band.
+constexpr int kMaxRowBands = 4;
+struct RowBand {
+  int top, bottom;  // texture rows, bottom just outside
+  uint8_t kind;
+};
+struct RowBands {
+  int count = 0;
+  RowBand band[kMaxRowBands];
+};
+
 // A texture with the render states last given to SDL, so that draws only change what differs.
 struct TextureSlot {
   SDL_Texture* texture = nullptr;
@@ -44,6 +56,8 @@ struct TextureSlot {
   // For big pictures with transparent parts (a frame around the screen): one byte per tile of
   // kShownTile x kShownTile pixels, kTileHidden, kTileShown or kTileOpaque; empty when not worked out.
   std::vector<uint8_t> shownTiles;
+  // For smaller pictures with transparent parts (blocks, platforms): see RowBands.
+  RowBands rowBands;
   // Pictures read from a file: the file's length and hash, so a parked texture can be found again.
   size_t fileSize = 0;
   uint64_t fileHash = 0;
@@ -90,6 +104,18 @@ struct DrawState {
 };
 DrawState SaveDrawState();
 void RestoreDrawState(const DrawState& state);
+
+// True when the renderer in use is SDL's software renderer.
+bool SoftwareRenderer();
+
+// ---- Row bands (row_bands.cpp) ----
+
+// The row bands of an ARGB8888 picture with transparent parts.
+RowBands FindRowBands(const SDL_Surface* surface);
+// Draws `source` of `slot` (its states already prepared) with its corner at x, y band by band when it is
+// blended plainly onto the back buffer by the software renderer: opaque bands copied, transparent ones
+// skipped, the same pixels at a fraction of the cost; false when the caller must draw it.
+bool DrawRowBands(TextureSlot& slot, const SDL_Rect& source, int x, int y);
 
 // ---- Save folder upkeep (save_files.cpp) ----
 
