@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "media/media.h"
@@ -101,21 +102,6 @@ bool BeforeFrame(void* user, long frame) {
   return true;
 }
 
-// The clears enter their times in the ranking and unlock stages: those files go to a folder of their
-// own, removed at the end, never into the built data.
-const std::string& SaveFolder() {
-  static const std::string& dir = *new std::string([] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "polarim-bench-saves-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return std::string();
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(SaveFolder(), ignored);
-    });
-    return pattern;
-  }());
-  return dir;
-}
-
 void BM_ReplayFrames(benchmark::State& state) {
   const ClearReplay& c = kReplays[state.range(0)];
   Run r;
@@ -126,7 +112,7 @@ void BM_ReplayFrames(benchmark::State& state) {
     return;
   }
   const std::string data = std::string(POLARIM_BINARY_DIR) + "/dat";
-  if (SaveFolder().empty()) {
+  if (BenchSaveFolder().empty()) {
     state.SkipWithError("no folder for the saves");
     return;
   }
@@ -134,15 +120,15 @@ void BM_ReplayFrames(benchmark::State& state) {
     state.PauseTiming();
     r = Run{r.script, c.frames};
     std::error_code ignored;  // every replay starts from the shipped saves, as the replay runner does
-    std::filesystem::remove_all(SaveFolder(), ignored);
-    std::filesystem::create_directories(SaveFolder(), ignored);
+    std::filesystem::remove_all(BenchSaveFolder(), ignored);
+    std::filesystem::create_directories(BenchSaveFolder(), ignored);
     MediaConfig config;
     config.video = VideoSource::Headless;
     config.clock = ClockSource::Virtual;
     config.input = InputSource::Scripted;
     config.seedFromClock = false;
     config.dataDir = data.c_str();
-    config.saveDir = SaveFolder().c_str();
+    config.saveDir = BenchSaveFolder().c_str();
     ConfigureMedia(config);
     GameState = 0;
     SceneTimer = 0;
