@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +62,21 @@ uint32_t BackBufferPixel(int x, int y) {
   uint32_t pixel = 0;
   EXPECT_EQ(ReadBackBufferPixels(x, y, 1, 1, &pixel), 0);
   return pixel;
+}
+
+std::vector<uint32_t> BackBufferPicture() {
+  std::vector<uint32_t> pixels(size_t{800} * 600);
+  EXPECT_EQ(ReadBackBufferPixels(0, 0, 800, 600, pixels.data()), 0);
+  return pixels;
+}
+
+int MostLevels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    for (int shift : {16, 8, 0})
+      most = std::max(
+          most, std::abs(static_cast<int>(a[i] >> shift & 255) - static_cast<int>(b[i] >> shift & 255)));
+  return most;
 }
 
 namespace {

@@ -15,6 +15,10 @@ void WriteTestFile(const std::string& relative, const std::vector<uint8_t>& byte
 std::vector<uint8_t> ReadTestFile(const std::string& relative);
 // One back-buffer pixel as 0xAARRGGBB.
 uint32_t BackBufferPixel(int x, int y);
+// The whole 800 x 600 back buffer, row by row, as 0xAARRGGBB.
+std::vector<uint32_t> BackBufferPicture();
+// The largest difference of any colour channel of any pixel of two pictures of one size, in levels.
+int MostLevels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
 
 // An RGBA image encoded as PNG (stored, uncompressed), for image fixtures. `rgba` holds w x h pixels
 // as 0xAARRGGBB.

@@ -3,8 +3,6 @@
 // blend and tint, clipped at each edge and at fractional positions, compared with the shortcuts off.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "media/media.h"
@@ -75,9 +73,7 @@ class RowBandsTest : public ::testing::Test {
     DrawImage(0, 0, backdrop, 0);
     draw();
     Reset();
-    std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
-    EXPECT_EQ(ReadBackBufferPixels(0, 0, kW, kH, pixels.data()), 0);
-    return pixels;
+    return BackBufferPicture();
   }
 
   static int backdrop;
@@ -120,12 +116,7 @@ TEST_F(RowBandsTest, BandedPicturesMatchTheRenderer) {
     const std::vector<uint32_t> want = Screen(draw);
     SetDrawShortcuts(true);
     const std::vector<uint32_t> got = Screen(draw);
-    int most = 0;
-    for (size_t i = 0; i < want.size(); ++i)
-      for (int shift : {16, 8, 0})
-        most = std::max(most, std::abs(static_cast<int>(got[i] >> shift & 255) -
-                                       static_cast<int>(want[i] >> shift & 255)));
-    EXPECT_LE(most, s.levels);
+    EXPECT_LE(MostLevels(got, want), s.levels);
   }
 }
 

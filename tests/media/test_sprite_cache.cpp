@@ -4,8 +4,6 @@
 // and darkened by one fill. Each draw is compared with the shortcuts off, pixel for pixel.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "media/media.h"
@@ -82,19 +80,7 @@ class DrawShortcutsTest : public ::testing::Test {
     DrawImage(0, 0, backdrop, 0);
     draw();
     Reset();
-    std::vector<uint32_t> pixels(static_cast<size_t>(kW) * kH);
-    EXPECT_EQ(ReadBackBufferPixels(0, 0, kW, kH, pixels.data()), 0);
-    return pixels;
-  }
-
-  // The largest difference of any channel of any pixel, in levels.
-  static int MostLevels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int most = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-      for (int shift : {16, 8, 0})
-        most = std::max(
-            most, std::abs(static_cast<int>(a[i] >> shift & 255) - static_cast<int>(b[i] >> shift & 255)));
-    return most;
+    return BackBufferPicture();
   }
 
   static long Differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
