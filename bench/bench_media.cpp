@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "media/media.h"
 #include "media/media_testing.h"
 #include "oggenc/ogg_encode.h"
@@ -22,17 +23,9 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kRate = 44100;
 
+// The media layer's own fixture files, in a folder removed at exit.
 const std::string& BenchDataDir() {
-  // Never destroyed: the folder is removed at exit, after static objects are gone.
-  static const std::string& dir = *new std::string([] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "polarim-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return std::string();
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(BenchDataDir(), ignored);
-    });
-    return pattern;
-  }());
+  static const std::string& dir = *new std::string(MakeRunFolder("polarim-bench"));
   return dir;
 }
 

@@ -6,21 +6,31 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "media/media.h"
 
-// What a benchmark saves (a clear's ranking entry, an unlocked stage) goes to a folder of its own,
-// removed at the end, never into the data tree it reads: the built data is what the tests play.
-inline const std::string& BenchSaveFolder() {
-  static const std::string& dir = *new std::string([] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "polarim-bench-saves-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return std::string();
+// A folder of its own for this run, named from `prefix`, made now and removed at exit; "" when none can
+// be made.
+inline std::string MakeRunFolder(const char* prefix) {
+  // Never destroyed: the folders are removed at exit, after static objects are gone.
+  static std::vector<std::string>& made = *new std::vector<std::string>;
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) return std::string();
+  if (made.empty()) {
     std::atexit([] {
       std::error_code ignored;
-      std::filesystem::remove_all(BenchSaveFolder(), ignored);
+      for (const std::string& dir : made) std::filesystem::remove_all(dir, ignored);
     });
-    return pattern;
-  }());
+  }
+  made.push_back(pattern);
+  return pattern;
+}
+
+// What a benchmark saves (a clear's ranking entry, an unlocked stage) goes to a folder of its own,
+// never into the data tree it reads: the built data is what the tests play.
+inline const std::string& BenchSaveFolder() {
+  static const std::string& dir = *new std::string(MakeRunFolder("polarim-bench-saves"));
   return dir;
 }
 

@@ -70,6 +70,12 @@ std::vector<uint32_t> BackBufferPicture() {
   return pixels;
 }
 
+void ResetDrawStates() {
+  SetBlendMode(kBlendNone, 0);
+  SetDrawTint(255, 255, 255);
+  SetFilterMode(0);
+}
+
 int MostLevels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
   int most = 0;
   for (size_t i = 0; i < a.size() && i < b.size(); ++i)

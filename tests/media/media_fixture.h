@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "media/media.h"
+
 // The temporary folder standing for "dat/".
 const std::string& TestDataDir();
 // Starts the media layer if it is not running yet; false if it cannot start.
@@ -17,6 +19,18 @@ std::vector<uint8_t> ReadTestFile(const std::string& relative);
 uint32_t BackBufferPixel(int x, int y);
 // The whole 800 x 600 back buffer, row by row, as 0xAARRGGBB.
 std::vector<uint32_t> BackBufferPicture();
+// Plain blending, no tint, no smoothing: the draw states a comparison starts from.
+void ResetDrawStates();
+// The back buffer after `draw` over the picture `backdrop`, from and back to the plain draw states.
+template <typename Draw>
+std::vector<uint32_t> PictureOver(int backdrop, Draw draw) {
+  ResetDrawStates();
+  ClearScreen();
+  DrawImage(0, 0, backdrop, 0);
+  draw();
+  ResetDrawStates();
+  return BackBufferPicture();
+}
 // The largest difference of any colour channel of any pixel of two pictures of one size, in levels.
 int MostLevels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
 

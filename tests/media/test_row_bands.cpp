@@ -60,20 +60,10 @@ class RowBandsTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { SetDrawShortcuts(true); }
 
-  static void Reset() {
-    SetBlendMode(kBlendNone, 0);
-    SetDrawTint(255, 255, 255);
-    SetFilterMode(0);
-  }
-
+  // The back buffer after `draw` over the backdrop.
   template <typename Draw>
   static std::vector<uint32_t> Screen(Draw draw) {
-    Reset();
-    ClearScreen();
-    DrawImage(0, 0, backdrop, 0);
-    draw();
-    Reset();
-    return BackBufferPicture();
+    return PictureOver(backdrop, draw);
   }
 
   static int backdrop;
