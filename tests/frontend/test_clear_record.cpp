@@ -13,6 +13,7 @@
 #include "frontend/ranking.h"
 #include "frontend/stage_select.h"
 #include "media/media_testing.h"
+#include "support/child_process.h"
 #include "support/headless.h"
 
 namespace {
@@ -69,9 +70,12 @@ TEST(ClearRecord, AGameEndedBetweenTheTwoSavesKeepsTheClearInBothFilesOrNeither)
     TempDataDir data("clear-record");
     data.Write("list/select.lst", kUnlocksBefore);
     data.Write("list/rank.lst", kRankBefore);
-    testing_support::StartHeadlessMedia(data);
+    // Files only: the media layer is not started, so the child is forked from a process of one thread.
+    testing_support::ConfigureHeadlessMedia(data.path().string());
     LoadUnlocks();
     LoadRanking();
+    ASSERT_EQ(testing_support::ThreadsInProcess(), 1)
+        << "forks only in a process of its own (as ctest runs it)";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -82,7 +86,7 @@ TEST(ClearRecord, AGameEndedBetweenTheTwoSavesKeepsTheClearInBothFilesOrNeither)
       _exit(0);
     }
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(testing_support::WaitForChild(child, &status)) << "the saving child did not end";
 
     // The next start finishes what the record holds, then reads both files.
     testing::internal::CaptureStderr();
@@ -91,7 +95,6 @@ TEST(ClearRecord, AGameEndedBetweenTheTwoSavesKeepsTheClearInBothFilesOrNeither)
     EXPECT_EQ(data.Read("list/select.lst"), c.clearSaved ? kUnlocksAfter : kUnlocksBefore);
     EXPECT_EQ(data.Read("list/rank.lst"), c.clearSaved ? kRankAfter : kRankBefore);
     EXPECT_FALSE(data.Exists("list/clear.pending"));
-    MediaEnd();
   }
 }
 

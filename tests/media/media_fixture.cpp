@@ -31,16 +31,20 @@ const std::string& TestDataDir() {
   return dir;
 }
 
+void ConfigureTestMedia() {
+  MediaConfig config;
+  config.video = VideoSource::Headless;
+  config.clock = ClockSource::Virtual;
+  config.input = InputSource::Scripted;
+  config.seedFromClock = false;
+  config.seed = 1;
+  config.dataDir = TestDataDir().c_str();
+  ConfigureMedia(config);
+}
+
 bool StartTestMedia() {
   static int result = [] {
-    MediaConfig config;
-    config.video = VideoSource::Headless;
-    config.clock = ClockSource::Virtual;
-    config.input = InputSource::Scripted;
-    config.seedFromClock = false;
-    config.seed = 1;
-    config.dataDir = TestDataDir().c_str();
-    ConfigureMedia(config);
+    ConfigureTestMedia();
     return MediaInit();
   }();
   return result == 0;

@@ -10,6 +10,9 @@
 
 // The temporary folder standing for "dat/".
 const std::string& TestDataDir();
+// Points the media layer's files at the temporary data folder without starting it: file tests that fork
+// stay a process of one thread.
+void ConfigureTestMedia();
 // Starts the media layer if it is not running yet; false if it cannot start.
 bool StartTestMedia();
 // Writes `bytes` to "dat/<relative>" in the temporary data folder.

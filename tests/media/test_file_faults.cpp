@@ -16,19 +16,40 @@
 #include "media/media_testing.h"
 #include "media_fixture.h"
 #include "support/broken_files.h"
+#include "support/child_process.h"
 #include "support/unprivileged.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Breakage;
+using testing_support::ChildEnded;
 using testing_support::kBreakages;
 using testing_support::RunWithoutRoot;
+using testing_support::ThreadsInProcess;
 
+// Saving needs only the data folder: the media layer is not started, so the process has no other
+// thread and its children can be forked safely. The folder is open to all, so a test run as another
+// user is refused by the file or folder it is about, not by the folder above.
 class FileFaults : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(StartTestMedia()); }
+  static void SetUpTestSuite() {
+    ConfigureTestMedia();
+    chmod(TestDataDir().c_str(), 0755);
+  }
+  void SetUp() override {
+    ASSERT_EQ(ThreadsInProcess(), 1) << "forks only in a process of its own (as ctest runs it)";
+  }
   void TearDown() override { SetWriteStepHook(nullptr); }
+};
+
+// Loading needs the media layer itself.
+class BrokenAssets : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(StartTestMedia());
+    chmod(TestDataDir().c_str(), 0755);
+  }
 };
 
 // A real image, sound effect and music track of the built tree, each loaded by the loader the game uses.
@@ -47,7 +68,7 @@ const AssetKind kAssets[] = {
      }},
 };
 
-TEST_F(FileFaults, BrokenAssetsLoadAsMissingFiles) {
+TEST_F(BrokenAssets, LoadAsMissingFiles) {
   const fs::path built = fs::path(POLARIM_BINARY_DIR) / "dat";
   if (!fs::exists(built / "img")) GTEST_SKIP() << "built without the generated art";
   for (const AssetKind& asset : kAssets) {
@@ -131,14 +152,12 @@ TEST_F(FileFaults, AReadOnlyFolderRefusesTheSave) {
   WriteTestFile("locked/settings.cfg", {'o', 'l', 'd'});
   const std::string folder = TestDataDir() + "/locked";
   ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-  const int result = RunWithoutRoot([] {
-    // Only the message is written to the (shared) stderr; the result says what the save returned.
-    return WriteDataFile("dat/locked/settings.cfg", "new", 3) == -1 ? 0 : 1;
-  });
+  const int result =
+      RunWithoutRoot([] { return WriteDataFile("dat/locked/settings.cfg", "new", 3) == -1 ? 0 : 1; });
   chmod(folder.c_str(), 0755);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadTestFile("locked/settings.cfg"), (std::vector<uint8_t>{'o', 'l', 'd'}));
-  // The child's temporary file went with its failed save: the folder holds only the old file.
+  // No temporary file is left by the failed save: the folder holds only the old file.
   int entries = 0;
   for (const auto& entry : fs::directory_iterator(folder))
     entries += entry.path().filename() != "settings.cfg";
@@ -190,6 +209,8 @@ TEST_F(FileFaults, TwoProcessesSavingAtOnceNeverFailAndNeverShowAPartFile) {
       _exit(failed == 0 ? 0 : 1);
     }
   }
+  // Each child saves 300 times in well under a second; a minute means one is stuck, not slow.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   int reads = 0, running = 2;
   while (running > 0) {
     const std::vector<uint8_t> now = ReadTestFile("list/shared.lst");
@@ -198,11 +219,16 @@ TEST_F(FileFaults, TwoProcessesSavingAtOnceNeverFailAndNeverShowAPartFile) {
     ++reads;
     for (pid_t& child : children) {
       int status = 0;
-      if (child > 0 && waitpid(child, &status, WNOHANG) == child) {
+      if (child > 0 && ChildEnded(child, &status)) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
         child = 0;
         --running;
       }
+    }
+    if (running > 0 && std::chrono::steady_clock::now() > deadline) {
+      for (pid_t child : children)
+        if (child > 0) kill(child, SIGKILL), waitpid(child, nullptr, 0);
+      FAIL() << "a saving process did not end within a minute";
     }
   }
   EXPECT_GT(reads, 0);

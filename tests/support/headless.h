@@ -42,9 +42,9 @@ class TempDataDir {
   std::filesystem::path path_;
 };
 
-// Starts the media layer headless over the dat/ tree `dataDir`, with a virtual clock, scripted input and
-// a fixed seed.
-inline void StartHeadlessMedia(const std::string& dataDir, unsigned seed = 1) {
+// Points the media layer headless at the dat/ tree `dataDir`, with a virtual clock, scripted input and a
+// fixed seed, without starting it: enough for saving and reading files, and no thread is started.
+inline void ConfigureHeadlessMedia(const std::string& dataDir, unsigned seed = 1) {
   static std::string dir;  // the media layer keeps the pointer
   dir = dataDir;
   MediaConfig config;
@@ -55,6 +55,11 @@ inline void StartHeadlessMedia(const std::string& dataDir, unsigned seed = 1) {
   config.seed = seed;
   config.dataDir = dir.c_str();
   ConfigureMedia(config);
+}
+
+// Starts the media layer as configured above.
+inline void StartHeadlessMedia(const std::string& dataDir, unsigned seed = 1) {
+  ConfigureHeadlessMedia(dataDir, seed);
   MediaInit();
   SetDrawTarget(kBackBuffer);
 }
