@@ -203,9 +203,11 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
         });
     return true;
   }
+  // Under plain blending at full opacity an opaque pixel lands as it is (or darkened by the tint), so
+  // the opaque tiles are plain copies, darkened by a fill when tinted.
+  const bool tinted = r != 255 || g != 255 || b != 255;
   const bool copyOpaque = blend == SDL_BLENDMODE_BLEND && slot.alpha == 255 &&
-                          (r != 255 || g != 255 || b != 255) && video.drawTarget == video.backBuffer &&
-                          SoftwareRenderer();
+                          video.drawTarget == video.backBuffer && SoftwareRenderer();
   if (copyOpaque) {
     SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
     SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_MOD);
@@ -215,7 +217,7 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
         slot, source, x, y, [](uint8_t t) { return t == kTileOpaque; },
         [&](const SDL_Rect& part, const SDL_Rect& dest) {
           SDL_RenderCopy(video.renderer, slot.texture, &part, &dest);
-          SDL_RenderFillRect(video.renderer, &dest);
+          if (tinted) SDL_RenderFillRect(video.renderer, &dest);
         });
     SetTextureStates(slot, blend, 255, r, g, b, slot.scale);
   }
