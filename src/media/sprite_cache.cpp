@@ -53,6 +53,7 @@ struct Atlas {
   int shelfX = 0, shelfY = 0, shelfH = 0;
   SpriteEntry entries[kEntrySlots];
   uint64_t seen[kSeenSlots] = {};
+  Uint32 readBack[kMaxEntrySide * kMaxEntrySide];  // an entry's pixels, read to trim it
 };
 
 Atlas* atlas = nullptr;
@@ -105,6 +106,38 @@ SDL_Rect PlaceArea(int w, int h) {
   return area;
 }
 
+// Shrinks an entry's area, just drawn in the atlas (the render target), to the smallest rectangle holding
+// every pixel that is not fully transparent; the pixels left out add nothing to the screen. A turned
+// sprite's area is a square around the circle it turns in, and a glow fades out well inside its picture:
+// the trimmed area is often a third of it, and every later draw blends only that. An entry with nothing
+// to show keeps an empty area.
+void TrimEntry(SpriteEntry& entry) {
+  SDL_Rect& area = entry.area;
+  if (SDL_RenderReadPixels(video.renderer, &area, SDL_PIXELFORMAT_ARGB8888, atlas->readBack,
+                           area.w * static_cast<int>(sizeof(Uint32))) != 0)
+    return;  // kept whole: still right, only dearer
+  int left = area.w, right = -1, top = area.h, bottom = -1;
+  for (int y = 0; y < area.h; ++y) {
+    const Uint32* row = atlas->readBack + static_cast<size_t>(y) * area.w;
+    int x = 0;
+    while (x < area.w && (row[x] >> 24) == 0) ++x;
+    if (x == area.w) continue;
+    int last = area.w - 1;
+    while ((row[last] >> 24) == 0) --last;
+    left = SDL_min(left, x);
+    right = SDL_max(right, last);
+    top = SDL_min(top, y);
+    bottom = y;
+  }
+  if (right < 0) {
+    area.w = area.h = 0;
+    return;
+  }
+  area = SDL_Rect{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
+  entry.padX -= left;
+  entry.padY -= top;
+}
+
 // Has the renderer draw the sprite into a cleared area of the atlas, copying without blending (and
 // darkening its colours by the key's tint, as a tinted draw does before it blends).
 bool Render(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
@@ -120,6 +153,7 @@ bool Render(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
                          ? SDL_RenderCopyExF(renderer, slot.texture, &key.source, &dest, key.degrees, nullptr,
                                              key.mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE)
                          : SDL_RenderCopyF(renderer, slot.texture, &key.source, &dest);
+  if (result == 0) TrimEntry(entry);
   SDL_SetRenderTarget(renderer, video.drawTarget);
   return result == 0;
 }
@@ -248,7 +282,7 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
   // The renderer places a sprite at the whole pixel its corner's coordinates truncate to.
   const SDL_Rect to{static_cast<int>(dest.x) - entry->padX, static_cast<int>(dest.y) - entry->padY,
                     entry->area.w, entry->area.h};
-  SDL_RenderCopy(video.renderer, atlas->slot.texture, &entry->area, &to);
+  if (entry->area.w > 0) SDL_RenderCopy(video.renderer, atlas->slot.texture, &entry->area, &to);
   ++hits;
   return true;
 }
