@@ -245,19 +245,26 @@ int DrawRotated(float cx, float cy, double scale, double angle, int handle, int 
   if (OutsideTarget(cx, cy, w, h)) return 0;
   const SDL_FRect dest{cx - w / 2, cy - h / 2, w, h};
   const double degrees = angle * kDegreesPerRadian;
-  // Unturned and unflipped is a plain copy, unless it is stretched smoothly: the software renderer's
-  // turning and smooth stretching make scratch pictures on every call, which the cache spares.
+  // Unturned, unflipped and unscaled is a plain copy. The software renderer's turning and smooth
+  // stretching make scratch pictures on every call, which the cache spares.
   const bool turned = angle != 0.0 || mirror != 0;
-  const bool smooth =
-      filterMode != 0 && (static_cast<int>(w) != view.rect.w || static_cast<int>(h) != view.rect.h);
-  if ((turned || smooth) &&
-      DrawCachedSprite(slot, view.rect, dest, degrees, mirror, turned, filterMode, StatesFor(slot, trans)))
+  const bool scaled = static_cast<int>(w) != view.rect.w || static_cast<int>(h) != view.rect.h;
+  const bool smooth = filterMode != 0 && scaled;
+  // A sharp stretch (a glow growing frame by frame, the same sizes for each of a burst) samples and
+  // blends the whole square, corners and all, and makes a scratch picture where it reaches past the
+  // target's edge. It is kept too where the renderer blends it with the arithmetic it uses for a copy:
+  // added light, or untinted blending at part opacity. (Untinted blending at full opacity copies through
+  // a faster blender of the renderer's that rounds differently, and a dimmed one would be kept dimmed.)
+  const SpriteStates states = StatesFor(slot, trans);
+  const bool untinted = states.r == 255 && states.g == 255 && states.b == 255;
+  const bool sharpKept = scaled && !smooth &&
+                         (states.blend == SDL_BLENDMODE_ADD ||
+                          (states.blend == SDL_BLENDMODE_BLEND && states.alpha != 255 && untinted));
+  if ((turned || smooth || sharpKept) &&
+      DrawCachedSprite(slot, view.rect, dest, degrees, mirror, turned, filterMode, states))
     return 0;
-  if (smooth && !turned && DrawStretchedSprite(slot, view.rect, dest, filterMode, StatesFor(slot, trans)))
-    return 0;
-  if (!turned && !smooth && scale == 1.0 &&
-      DrawDimmedCopy(slot, view.rect, dest.x, dest.y, StatesFor(slot, trans)))
-    return 0;
+  if (smooth && !turned && DrawStretchedSprite(slot, view.rect, dest, filterMode, states)) return 0;
+  if (!turned && !smooth && scale == 1.0 && DrawDimmedCopy(slot, view.rect, dest.x, dest.y, states)) return 0;
   PrepareTexture(slot, trans);
   const int result = turned ? SDL_RenderCopyExF(video.renderer, slot.texture, &view.rect, &dest, degrees,
                                                 nullptr, Flip(mirror))

@@ -107,6 +107,13 @@ const SpriteDraw kSpriteDraws[] = {
     {"clipped at the right edge", 798.6f, 300.0f, 1.0, 1.2, 1, 1, kBlendNone, 0, 255, false},
     {"frame of a sheet, turned", 250.0f, 450.0f, 1.0, 3.14159263, 0, 1, kBlendAdd, 90, 255, true},
     {"frame of a sheet, stretched", 700.0f, 80.0f, 0.45, 0.0, 0, 1, kBlendNone, 0, 255, true},
+    // Scaled without smoothing or a turn (a glow growing frame by frame).
+    {"grown glow, additive", 333.3f, 222.7f, 2.35, 0.0, 0, 0, kBlendAdd, 200, 255, false},
+    {"shrunk glow, tinted additive", 150.6f, 410.2f, 0.7, 0.0, 0, 0, kBlendAdd, 255, 180, false},
+    {"grown, half opaque", 520.0f, 140.5f, 3.1, 0.0, 0, 0, kBlendAlpha, 150, 255, false},
+    {"grown past the left edge", 6.0f, 300.0f, 2.8, 0.0, 0, 0, kBlendAdd, 255, 255, false},
+    {"shrunk past the bottom-right corner", 795.5f, 597.0f, 0.9, 0.0, 0, 0, kBlendAdd, 99, 255, false},
+    {"grown frame of a sheet", 90.0f, 90.0f, 2.5, 0.0, 0, 0, kBlendAdd, 160, 255, true},
     // Too big for the atlas (a charge ring at eight times its size): stretched through the kept picture.
     {"big stretch, additive", 400.3f, 300.6f, 20.0, 0.0, 0, 1, kBlendAdd, 255, 255, false},
     {"big stretch past every edge, dimmed", 380.0f, 310.0f, 37.5, 0.0, 0, 1, kBlendAdd, 140, 127, false},
@@ -139,6 +146,27 @@ TEST_F(DrawShortcutsTest, TurnedAndScaledSpritesFromTheCacheMatchTheRenderer) {
     else
       EXPECT_EQ(Differences(got, want), 0);
     EXPECT_NE(Differences(got, Picture([] {})), 0);  // the sprite did show
+  }
+}
+
+// Sharp stretches the renderer blends through its own faster blender (untinted, full opacity), or that
+// would be kept dimmed, are left to it: exact, and never from the cache.
+TEST_F(DrawShortcutsTest, SharpStretchesUnderPlainBlendingStayWithTheRenderer) {
+  for (const int tint : {255, 127}) {
+    SCOPED_TRACE(tint);
+    const auto draw = [&] {
+      SetBlendMode(kBlendNone, 0);
+      SetFilterMode(0);
+      SetDrawTint(tint, tint, tint);
+      DrawImageRotatedF(545.0f, 545.0f, 0.9, 0.0, sprite, 1, 0);  // a life icon of the display
+      DrawImageRotatedF(300.5f, 200.25f, 2.2, 0.0, sprite, 1, 0);
+    };
+    SetDrawShortcuts(false);
+    const std::vector<uint32_t> want = Picture(draw);
+    SetDrawShortcuts(true);
+    const long hitsBefore = SpriteCacheHits();
+    for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(Differences(Picture(draw), want), 0) << pass;
+    EXPECT_EQ(SpriteCacheHits(), hitsBefore);
   }
 }
 
