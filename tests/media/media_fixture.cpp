@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "media/media.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -31,16 +32,7 @@ const std::string& TestDataDir() {
   return dir;
 }
 
-void ConfigureTestMedia() {
-  MediaConfig config;
-  config.video = VideoSource::Headless;
-  config.clock = ClockSource::Virtual;
-  config.input = InputSource::Scripted;
-  config.seedFromClock = false;
-  config.seed = 1;
-  config.dataDir = TestDataDir().c_str();
-  ConfigureMedia(config);
-}
+void ConfigureTestMedia() { testing_support::ConfigureHeadlessMedia(TestDataDir()); }
 
 bool StartTestMedia() {
   static int result = [] {

@@ -23,16 +23,7 @@ inline void CopyBuiltTree(const TempDataDir& data) {
 // Starts the media layer headless over `dataDir` (virtual clock, scripted input, seed 1) and the game
 // screen, beginning at `where` ("boss:3"; empty for the splash). False when either cannot start.
 inline bool StartGameInProcess(const std::string& dataDir, const std::string& where = "") {
-  static std::string dir;  // the media layer keeps the pointer
-  dir = dataDir;
-  MediaConfig config;
-  config.video = VideoSource::Headless;
-  config.clock = ClockSource::Virtual;
-  config.input = InputSource::Scripted;
-  config.seedFromClock = false;
-  config.seed = 1;
-  config.dataDir = dir.c_str();
-  ConfigureMedia(config);
+  ConfigureHeadlessMedia(dataDir);
   if (!where.empty()) {
     StartPoint start;
     if (!ParseStartPoint(where.c_str(), &start)) return false;
