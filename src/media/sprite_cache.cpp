@@ -109,7 +109,7 @@ SDL_Rect PlaceArea(int w, int h) {
 // Shrinks an entry's area, just drawn in the atlas (the render target), to the smallest rectangle holding
 // every pixel that is not fully transparent; the pixels left out add nothing to the screen. A turned
 // sprite's area is a square around the circle it turns in, and a glow fades out well inside its picture:
-// the trimmed area is often a third of it, and every later draw blends only that. An entry with nothing
+// the trimmed area is often much smaller, and every later draw blends only that. An entry with nothing
 // to show keeps an empty area.
 void TrimEntry(SpriteEntry& entry) {
   SDL_Rect& area = entry.area;
