@@ -6,6 +6,10 @@
 //   busiest_frame          its frame number in the replay
 //   over_budget            frames that load nothing and took more than 16.67 ms
 //   mean_share_percent     the mean frame (loads left out) / 16.67 ms x 100
+//   p99_share_percent      the frame that 99 in 100 of the counted frames stay within / 16.67 ms x 100
+//
+// With POLARIM_BENCH_FRAME_TIMES=DIR set, every frame's time goes to DIR/<replay>.tsv (frame, game state
+// at its start, milliseconds, and whether it counted), to find what a busy frame was doing.
 //
 // Times are the main thread's processor time, so the mixer's thread and other programs on a busy machine
 // do not count.
@@ -13,8 +17,11 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "core/input.h"
@@ -77,13 +84,19 @@ struct Run {
   int stateAtStart = 0;
   double busiest = 0, total = 0;
   long busiestFrame = -1, counted = 0, over = 0;
+  std::vector<double> counts;  // the counted frames' times
+  std::ofstream times;         // every frame's time, when asked for
 };
 
 void CloseFrame(Run* r, long frame) {
   if (frame <= 0) return;
   const double ms = ThreadMs() - r->frameStart;
-  if (LoadingState(r->stateAtStart)) return;
+  const bool loading = LoadingState(r->stateAtStart);
+  if (r->times.is_open())
+    r->times << frame - 1 << '\t' << r->stateAtStart << '\t' << ms << '\t' << (loading ? 0 : 1) << '\n';
+  if (loading) return;
   ++r->counted;
+  r->counts.push_back(ms);
   r->total += ms;
   if (ms > kFrameMs) ++r->over;
   if (ms > r->busiest) r->busiest = ms, r->busiestFrame = frame - 1;
@@ -118,7 +131,13 @@ void BM_ReplayFrames(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    r = Run{r.script, c.frames};
+    InputScript script = std::move(r.script);
+    r = Run{};
+    r.script = std::move(script);
+    r.frames = c.frames;
+    r.counts.reserve(static_cast<size_t>(c.frames));
+    if (const char* dir = getenv("POLARIM_BENCH_FRAME_TIMES"); dir != nullptr && *dir != '\0')
+      r.times.open(std::string(dir) + "/" + c.script + ".tsv");
     std::error_code ignored;  // every replay starts from the shipped saves, as the replay runner does
     std::filesystem::remove_all(BenchSaveFolder(), ignored);
     std::filesystem::create_directories(BenchSaveFolder(), ignored);
@@ -153,6 +172,11 @@ void BM_ReplayFrames(benchmark::State& state) {
   state.counters["busiest_frame"] = static_cast<double>(r.busiestFrame);
   state.counters["over_budget"] = static_cast<double>(r.over);
   state.counters["mean_share_percent"] = r.counted > 0 ? 100 * r.total / r.counted / kFrameMs : 0;
+  if (!r.counts.empty()) {
+    const auto p99 = r.counts.begin() + static_cast<long>(r.counts.size() * 99 / 100);
+    std::nth_element(r.counts.begin(), p99, r.counts.end());
+    state.counters["p99_share_percent"] = 100 * *p99 / kFrameMs;
+  }
 }
 BENCHMARK(BM_ReplayFrames)->DenseRange(0, kReplayCount - 1)->Iterations(1)->Unit(benchmark::kSecond);
 
