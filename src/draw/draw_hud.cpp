@@ -15,7 +15,17 @@ namespace {
 void DrawHealth() {
   DrawImage(14, 555, HudImages.hpFrame, 1);
   int drawn = 0;
-  for (int i = 0; i < Player.hp; ++i, ++drawn) DrawImage(610 - 2 * i, 561, HudImages.hpSegment, 1);
+  if (HudImages.hpRow > 0) {
+    // Step i is at 610 - 2i; a run of n steps from step i is one copy of the row's first n.
+    int w = 0, h = 0;
+    GetImageSize(HudImages.hpSegment, &w, &h);
+    while (drawn < Player.hp) {
+      const int n = Player.hp - drawn < kHpRowSegments ? Player.hp - drawn : kHpRowSegments;
+      DrawImageRegion(610 - 2 * (drawn + n - 1), 561, 0, 0, 2 * n, h, HudImages.hpRow, 1);
+      drawn += n;
+    }
+  }
+  for (int i = drawn; i < Player.hp; ++i, ++drawn) DrawImage(610 - 2 * i, 561, HudImages.hpSegment, 1);
   LastHud.hpSegments = drawn;
 }
 

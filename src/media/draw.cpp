@@ -239,6 +239,7 @@ bool Begin(int handle, int trans, ImageView* view) {
 int DrawRotated(float cx, float cy, double scale, double angle, int handle, int trans, int mirror) {
   ImageView view;
   if (!video.initialised || !FindImage(handle, &view)) return -1;
+  SettleClear();
   TextureSlot& slot = *view.slot;
   const float w = static_cast<float>(view.rect.w * scale);
   const float h = static_cast<float>(view.rect.h * scale);
@@ -344,6 +345,11 @@ int DrawImage(int x, int y, int handle, int trans) {
   ImageView view;
   if (!video.initialised || !FindImage(handle, &view)) return -1;
   const SDL_Rect dest{x, y, view.rect.w, view.rect.h};
+  // Copied without blending, the picture replaces what it covers, the colour a clear would paint too.
+  if (video.drawTarget == video.backBuffer && StatesFor(*view.slot, trans).blend == SDL_BLENDMODE_NONE)
+    SettleClearUnder(dest);
+  else
+    SettleClear();
   if (DrawDarkenedCopy(*view.slot, view.rect, dest, trans)) return 0;
   if (DrawDimmedCopy(*view.slot, view.rect, static_cast<float>(x), static_cast<float>(y),
                      StatesFor(*view.slot, trans)))
@@ -357,6 +363,7 @@ int DrawImage(int x, int y, int handle, int trans) {
 int DrawImageF(float x, float y, int handle, int trans) {
   ImageView view;
   if (!video.initialised || !FindImage(handle, &view)) return -1;
+  SettleClear();
   if (DrawDimmedCopy(*view.slot, view.rect, x, y, StatesFor(*view.slot, trans))) return 0;
   PrepareTexture(*view.slot, trans);
   // The renderer truncates the corner; whole tiles after it land where they would have.
@@ -379,6 +386,7 @@ int DrawImageRotatedF(float cx, float cy, double scale, double angle, int handle
 int DrawImageRegion(int x, int y, int sx, int sy, int w, int h, int handle, int trans, int mirror) {
   ImageView view;
   if (w <= 0 || h <= 0 || !Begin(handle, trans, &view)) return -1;
+  SettleClear();
   // The region is clipped to the image; the part that remains keeps its place on the screen.
   int left = sx, top = sy, right = sx + w, bottom = sy + h;
   left = SDL_max(left, 0);
@@ -399,6 +407,7 @@ int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, f
                    int trans) {
   ImageView view;
   if (!video.initialised || !FindImage(handle, &view)) return -1;
+  SettleClear();
   // Corners clockwise from the top-left; tint and opacity ride on the vertex colours.
   TextureSlot& slot = *view.slot;
   SetTextureStates(slot, SdlBlend(trans), 255, 255, 255, 255, filterMode);
@@ -434,6 +443,7 @@ unsigned MakeColor(int r, int g, int b) {
 int DrawRect(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
   if (!video.initialised) return -1;
   if (x2 <= x1 || y2 <= y1) return 0;
+  SettleClear();
   PrepareDrawColour((colour >> 16) & 255, (colour >> 8) & 255, colour & 255);
   const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};  // x2 and y2 are just outside
   const int result =

@@ -289,6 +289,35 @@ int MakeScreenImage(int w, int h, int alpha) {
   return AddImage(index, SDL_Rect{0, 0, w, h});
 }
 
+int MakeRepeatedImage(int handle, int count) {
+  ImageView view;
+  if (!video.initialised || !FindImage(handle, &view) || count <= 0) return -1;
+  const long long w = static_cast<long long>(view.rect.w) * count;
+  if (w > 4096 || CountFreeImages() == 0) return -1;
+  TextureSlot& slot = *view.slot;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(slot.texture, &format, nullptr, nullptr, nullptr) != 0) return -1;
+  SDL_Texture* texture =
+      SDL_CreateTexture(video.renderer, format, SDL_TEXTUREACCESS_TARGET, static_cast<int>(w), view.rect.h);
+  if (texture == nullptr) return -1;
+  // Each copy lands as it is, alpha and all.
+  SDL_SetRenderTarget(video.renderer, texture);
+  SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 0);
+  SDL_RenderClear(video.renderer);
+  SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, 0);
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect dest{i * view.rect.w, 0, view.rect.w, view.rect.h};
+    SDL_RenderCopy(video.renderer, slot.texture, &view.rect, &dest);
+  }
+  SDL_SetRenderTarget(video.renderer, video.drawTarget);
+  const int index = AddTexture(texture, static_cast<int>(w), view.rect.h, false);
+  if (index < 0) return -1;
+  textures[index].opaque = slot.opaque;
+  if (view.rect.y == 0 && view.rect.h == slot.h) textures[index].rowBands = slot.rowBands;  // rows alike
+  return AddImage(index, SDL_Rect{0, 0, static_cast<int>(w), view.rect.h});
+}
+
 int CaptureScreen(int x1, int y1, int x2, int y2, int handle, int) {
   ImageView view;
   if (!video.initialised || !FindImage(handle, &view) || !view.slot->target) return -1;
@@ -298,6 +327,7 @@ int CaptureScreen(int x1, int y1, int x2, int y2, int handle, int) {
   const int w = SDL_min(SDL_min(x2, video.width) - left, view.rect.w);
   const int h = SDL_min(SDL_min(y2, video.height) - top, view.rect.h);
   if (w <= 0 || h <= 0) return -1;
+  SettleClear();
   const SDL_Rect source{left, top, w, h};
   const SDL_Rect dest{view.rect.x, view.rect.y, w, h};
   SDL_SetRenderTarget(video.renderer, view.slot->texture);

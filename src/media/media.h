@@ -108,6 +108,9 @@ int SetBlendMode(int mode, int param);  // param clamped to 0..255
 int SetDrawTint(int r, int g, int b);   // each clamped to 0..255
 int SetFilterMode(int mode);            // 0 nearest, 1 bilinear
 int MakeScreenImage(int w, int h, int alpha);
+// An image of `count` copies of image `handle` side by side, made once: a bar of equal steps drawn as one
+// copy of its part instead of a copy per step. -1 when it cannot be made.
+int MakeRepeatedImage(int handle, int count);
 int CaptureScreen(int x1, int y1, int x2, int y2, int handle, int unused = 1);
 
 // ---- Fonts and text (UTF-8) ----

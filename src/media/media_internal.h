@@ -23,8 +23,19 @@ struct VideoState {
   bool initialised = false;
   bool headless = false;
   uint32_t clears = 0;  // ClearScreen calls: a frame's count, for what must hold from one frame to the next
+  // The part of the back buffer a ClearScreen has still to paint, and its colour (see SettleClear).
+  SDL_Rect pendingClear{0, 0, 0, 0};
+  SDL_Color pendingColour{0, 0, 0, 255};
 };
 extern VideoState video;
+
+// A clear of the back buffer waits for the frame's first draws, since a stage's background copies over
+// all of it. Everything that draws into the back buffer or reads it calls SettleClear() first, which
+// paints what is still waiting; a draw that copies an opaque rectangle over it calls
+// SettleClearUnder(rect) instead, which only takes that rectangle's share off the wait when it leaves a
+// rectangle (a band along an edge, or everything).
+void SettleClear();
+void SettleClearUnder(const SDL_Rect& overwritten);
 
 const MediaConfig& Config();
 

@@ -162,6 +162,7 @@ void ToggleFullScreen() {
 // Reads the back buffer into `surface` (ARGB8888); restores the caller's draw target.
 bool ReadBackBuffer(const SDL_Rect& rect, void* pixels, int pitch) {
   if (!video.initialised) return false;
+  SettleClear();
   SDL_SetRenderTarget(video.renderer, video.backBuffer);
   const bool ok = SDL_RenderReadPixels(video.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
   SDL_SetRenderTarget(video.renderer, video.drawTarget);
@@ -171,6 +172,39 @@ bool ReadBackBuffer(const SDL_Rect& rect, void* pixels, int pitch) {
 }  // namespace
 
 const MediaConfig& Config() { return config; }
+
+void SettleClear() {
+  SDL_Rect& wait = video.pendingClear;
+  if (wait.w <= 0 || wait.h <= 0) return;
+  const SDL_Rect area = wait;
+  wait = SDL_Rect{0, 0, 0, 0};
+  const SDL_Color c = video.pendingColour;
+  SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(video.renderer, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(video.renderer, &area);
+}
+
+void SettleClearUnder(const SDL_Rect& d) {
+  SDL_Rect& p = video.pendingClear;
+  if (p.w <= 0 || p.h <= 0) return;
+  const int pr = p.x + p.w, pb = p.y + p.h, dr = d.x + d.w, db = d.y + d.h;
+  if (dr <= p.x || d.x >= pr || db <= p.y || d.y >= pb) return;  // clear of the wait: it stays as it is
+  const bool fullHeight = d.y <= p.y && db >= pb;
+  const bool fullWidth = d.x <= p.x && dr >= pr;
+  if (fullHeight && fullWidth) {
+    p = SDL_Rect{0, 0, 0, 0};
+  } else if (fullHeight && d.x <= p.x) {
+    p = SDL_Rect{dr, p.y, pr - dr, p.h};
+  } else if (fullHeight && dr >= pr) {
+    p.w = d.x - p.x;
+  } else if (fullWidth && d.y <= p.y) {
+    p = SDL_Rect{p.x, db, p.w, pb - db};
+  } else if (fullWidth && db >= pb) {
+    p.h = d.y - p.y;
+  } else {
+    SettleClear();  // what would be left is not a rectangle
+  }
+}
 
 }  // namespace media_detail
 
@@ -376,6 +410,7 @@ int PumpMessages() {
 
 int SetDrawTarget(int target) {
   if (!video.initialised) return -1;
+  SettleClear();
   SDL_Texture* texture = nullptr;
   if (target == kBackBuffer) {
     texture = video.backBuffer;
@@ -399,6 +434,12 @@ int SetClearColor(int r, int g, int b) {
 int ClearScreen() {
   if (!video.initialised) return -1;
   ++video.clears;
+  if (drawShortcuts && video.drawTarget == video.backBuffer) {
+    video.pendingClear = SDL_Rect{0, 0, video.width, video.height};
+    video.pendingColour =
+        SDL_Color{static_cast<Uint8>(clearR), static_cast<Uint8>(clearG), static_cast<Uint8>(clearB), 255};
+    return 0;
+  }
   SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(clearR), static_cast<Uint8>(clearG),
                          static_cast<Uint8>(clearB), 255);
@@ -407,13 +448,18 @@ int ClearScreen() {
 
 int PresentFrame() {
   if (!video.initialised) return -1;
+  SettleClear();
   SDL_SetRenderTarget(video.renderer, video.backBuffer);
   DrawDebugOverlay();
   if (video.window != nullptr) {
     // The window shows the back buffer scaled into the letterbox.
     SDL_SetRenderTarget(video.renderer, nullptr);
-    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(video.renderer);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(video.renderer, &outputW, &outputH);
+    if (outputW != video.width || outputH != video.height) {  // bars around the picture
+      SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(video.renderer);
+    }
     SDL_RenderCopy(video.renderer, video.backBuffer, nullptr, nullptr);
     SDL_RenderPresent(video.renderer);
   }

@@ -176,6 +176,7 @@ int DrawText(int x, int y, unsigned colour, int fontHandle, const char* text) {
   if (font == nullptr) return -1;
   CachedText* entry = Rendered(fontHandle, colour, text);
   if (entry == nullptr) return text[0] == '\0' ? 0 : -1;
+  SettleClear();
   PrepareTexture(entry->slot, 1);
   const SDL_Rect dest{x - font->edge, y - font->edge, entry->w, entry->h};
   return SDL_RenderCopy(video.renderer, entry->texture, nullptr, &dest) == 0 ? 0 : -1;

@@ -19,10 +19,23 @@ constexpr PlayerImageSet kUnloadedPlayer = {{-1, -1, -1, -1},
                                             {-1, -1, -1, -1, -1, -1, -1, -1},
                                             {-1, -1, -1, -1}};
 
-constexpr HudImageSet kUnloadedHud = {-1, -1,           -1, -1,
-                                      -1, {-1, -1, -1}, -1, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-                                      -1, -1,           -1, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
-                                      -1, -1,           -1, -1};
+constexpr HudImageSet kUnloadedHud = {-1,
+                                      -1,
+                                      -1,
+                                      -1,
+                                      -1,
+                                      -1,
+                                      {-1, -1, -1},
+                                      -1,
+                                      {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+                                      -1,
+                                      -1,
+                                      -1,
+                                      {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+                                      -1,
+                                      -1,
+                                      -1,
+                                      -1};
 
 // A row of `count` 80 x 80 frames; a sheet that fails to load leaves its frames at -1.
 template <int N>
@@ -65,6 +78,11 @@ void LoadPlayerImages() {
   h.bossOverlay = LoadImageFile("dat/img/inter_face/bb1.dat");
   h.hpFrame = LoadImageFile("dat/img/inter_face/hp/ch/hp0.dat");
   h.hpSegment = LoadImageFile("dat/img/inter_face/hp/ch/hp1.dat");
+  // The steps are 2 px apart: a row of them is the same picture only when each is 2 px wide.
+  int segmentW = 0, segmentH = 0;
+  h.hpRow = -1;
+  if (GetImageSize(h.hpSegment, &segmentW, &segmentH) == 0 && segmentW == 2)
+    h.hpRow = MakeRepeatedImage(h.hpSegment, kHpRowSegments);
   h.face[0] = LoadImageFile("dat/img/inter_face/ch_name/cf0.dat");
   h.face[1] = LoadImageFile("dat/img/inter_face/ch_name/cf1.dat");
   h.face[2] = LoadImageFile("dat/img/inter_face/ch_name/cf2.dat");

@@ -16,12 +16,15 @@ struct PlayerImageSet {
   int flap[4];
 };
 
+constexpr int kHpRowSegments = 300;  // a full bar (294 steps) in one copy
+
 struct HudImageSet {
   int stageFrame;   // "gb0": the HUD frame in stage mode
   int bossFrame;    // "bb0": the HUD frame in boss mode
   int bossOverlay;  // "bb1": the boss banner (drawn by the effect pool)
   int hpFrame;      // health gauge frame
   int hpSegment;    // one 2 px step of the health bar
+  int hpRow;        // kHpRowSegments steps side by side, drawn as one; -1: drawn step by step
   int face[3];      // normal, hurt, state 9
   int lifeIcon;
   int timerDigit[10];  // "limit_num" digits of the time counter

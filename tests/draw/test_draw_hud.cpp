@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include "core/stage_run.h"
 #include "draw/draw_stage.h"
 #include "draw/stage_layers.h"
 #include "player/player.h"
+#include "player/player_images.h"
 #include "support/headless.h"
 
 namespace {
@@ -88,6 +92,40 @@ TEST_F(Hud, BossAreaDrawsTheBossHudWithHealthAndLives) {
   StageRun.AreaIndex = 0;
   DrawStageScene();
   EXPECT_EQ(LastHud.bossMode, 0);
+}
+
+// The health bar drawn as one copy of a row of steps is the bar drawn step by step, pixel for pixel,
+// for short and full bars and bars longer than the row, plain and dimmed.
+TEST_F(Hud, HealthBarInOneCopyIsTheBarStepByStep) {
+  const auto built = std::filesystem::path(POLARIM_BINARY_DIR) / "dat/img/inter_face/hp/ch";
+  if (!std::filesystem::exists(built / "hp1.dat")) GTEST_SKIP() << "built without the generated art";
+  for (const char* name : {"hp0.dat", "hp1.dat"})
+    data.Write(std::string("img/inter_face/hp/ch/") + name, data.ReadPath(built / name));
+  LoadPlayerImages();
+  const int row = HudImages.hpRow;
+  ASSERT_GT(row, 0);
+  auto picture = [](int hp, int tint, int hpRow) {
+    HudImages.hpRow = hpRow;
+    Player.hp = hp;
+    SetDrawTint(255, 255, 255);
+    DrawRect(0, 500, 800, 600, MakeColor(40, 90, 160), 1);
+    DrawRect(100, 555, 300, 580, MakeColor(230, 200, 20), 1);  // something the bar's edges show against
+    SetDrawTint(tint, tint, tint);
+    DrawHud();
+    SetDrawTint(255, 255, 255);
+    std::vector<uint32_t> pixels(800 * 100);
+    ReadBackBufferPixels(0, 500, 800, 100, pixels.data());
+    return pixels;
+  };
+  for (int hp : {1, 2, 147, 294, kHpRowSegments, kHpRowSegments + 1, 2 * kHpRowSegments + 7}) {
+    for (int tint : {255, 127}) {
+      SCOPED_TRACE(testing::Message() << "hp " << hp << ", tint " << tint);
+      const std::vector<uint32_t> stepByStep = picture(hp, tint, -1);
+      EXPECT_TRUE(picture(hp, tint, row) == stepByStep);
+      EXPECT_EQ(LastHud.hpSegments, hp);
+    }
+  }
+  HudImages.hpRow = row;
 }
 
 }  // namespace
