@@ -33,6 +33,7 @@ void DestroyTexture(int index) {
   if (slot.parked) parkedPixels -= static_cast<long long>(slot.w) * slot.h;
   DropDimmedPicture(slot);
   SDL_DestroyTexture(slot.texture);
+  if (slot.pixels != nullptr) SDL_FreeSurface(slot.pixels);
   slot = TextureSlot{};
 }
 
@@ -191,10 +192,20 @@ int LoadTexture(const char* path) {
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(video.renderer, converted);
   const int w = converted->w, h = converted->h;
-  SDL_FreeSurface(converted);
-  if (texture == nullptr) return -1;
+  // A big picture with transparent parts drawn into the software frame is blended by the media layer
+  // itself, from its own copy of the pixels.
+  const bool keepPixels = !tiles.empty() && video.frame != nullptr;
+  if (!keepPixels) SDL_FreeSurface(converted);
+  if (texture == nullptr) {
+    if (keepPixels) SDL_FreeSurface(converted);
+    return -1;
+  }
   const int index = AddTexture(texture, w, h, false);
-  if (index < 0) return -1;
+  if (index < 0) {
+    if (keepPixels) SDL_FreeSurface(converted);
+    return -1;
+  }
+  if (keepPixels) textures[index].pixels = converted;
   textures[index].opaque = opaque;
   if (!opaque && tiles.empty()) textures[index].rowBands = bands;
   textures[index].shownTiles = std::move(tiles);
@@ -218,6 +229,7 @@ void ShutdownImages() {
   for (TextureSlot& slot : textures) {
     DropDimmedPicture(slot);
     if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
+    if (slot.pixels != nullptr) SDL_FreeSurface(slot.pixels);
     slot = TextureSlot{};
   }
   parkedPixels = 0;
@@ -330,8 +342,15 @@ int CaptureScreen(int x1, int y1, int x2, int y2, int handle, int) {
   SettleClear();
   const SDL_Rect source{left, top, w, h};
   const SDL_Rect dest{view.rect.x, view.rect.y, w, h};
+  SDL_Texture* from = video.backBuffer;
+  if (video.frame != nullptr) {  // the software frame is a surface: its pixels go through a texture
+    SDL_RenderFlush(video.renderer);
+    const auto* pixels = static_cast<const Uint8*>(video.frame->pixels) + top * video.frame->pitch + left * 4;
+    SDL_UpdateTexture(video.frameCopy, &source, pixels, video.frame->pitch);
+    from = video.frameCopy;
+  }
   SDL_SetRenderTarget(video.renderer, view.slot->texture);
-  SDL_RenderCopy(video.renderer, video.backBuffer, &source, &dest);
+  SDL_RenderCopy(video.renderer, from, &source, &dest);
   SDL_SetRenderTarget(video.renderer, video.drawTarget);
   return 0;
 }

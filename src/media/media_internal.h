@@ -15,9 +15,14 @@ namespace media_detail {
 struct VideoState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Surface* headlessSurface = nullptr;  // what the headless software renderer draws into
-  SDL_Texture* backBuffer = nullptr;       // every frame is drawn here, in both modes
-  SDL_Texture* drawTarget = nullptr;       // the back buffer or a screen image
+  // With the software renderer (headless, or a window without a GPU worth using) every frame is drawn
+  // into this surface, the renderer's own target, which the media layer can blend into itself and shows
+  // by copying it into the window; backBuffer is then null. With a GPU renderer the frame is drawn into
+  // backBuffer, a texture, and `frame` is null.
+  SDL_Surface* frame = nullptr;
+  SDL_Texture* frameCopy = nullptr;   // software: the frame's pixels as a texture, for screen captures
+  SDL_Texture* backBuffer = nullptr;  // GPU: every frame is drawn here
+  SDL_Texture* drawTarget = nullptr;  // the back buffer (null with the software renderer) or a screen image
   int width = 800;
   int height = 600;
   bool initialised = false;
@@ -67,6 +72,8 @@ struct TextureSlot {
   // For big pictures with transparent parts (a frame around the screen): one byte per tile of
   // kShownTile x kShownTile pixels, kTileHidden, kTileShown or kTileOpaque; empty when not worked out.
   std::vector<uint8_t> shownTiles;
+  // Their pixels (ARGB8888), kept for the frame's own blending with the software renderer; or null.
+  SDL_Surface* pixels = nullptr;
   // For smaller pictures with transparent parts (blocks, platforms): see RowBands.
   RowBands rowBands;
   // Pictures read from a file: the file's length and hash, so a parked texture can be found again.

@@ -80,34 +80,33 @@ RendererChoice ChosenRenderer() {
 }
 
 // Decided before the first renderer is made: SDL makes the window's framebuffer once, and only with
-// framebuffer acceleration off does the software renderer write straight into the window (under X11
-// through shared memory) instead of uploading every frame to an OpenGL texture.
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+// framebuffer acceleration off does a software-drawn frame go straight into the window (under X11
+// through shared memory) instead of being uploaded every frame to an OpenGL texture.
+bool WantSoftwareWindow() {
   const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  bool software = false;
-  if (named != nullptr && *named != '\0') {
-    software = std::strcmp(named, "software") == 0;
-  } else {
-    const RendererChoice choice = ChosenRenderer();
-    software = choice == RendererChoice::Software ||
-               (choice == RendererChoice::Automatic && OpenGLDrawsInSoftware());
-  }
-  if (software) {
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-  return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (named != nullptr && *named != '\0') return std::strcmp(named, "software") == 0;
+  const RendererChoice choice = ChosenRenderer();
+  return choice == RendererChoice::Software ||
+         (choice == RendererChoice::Automatic && OpenGLDrawsInSoftware());
+}
+
+// The software renderer drawing into a frame surface of the media layer's own. No alpha channel: the
+// frame is always opaque, whatever a draw without blending copied into it, so captures and screenshots
+// have no holes.
+bool OpenSoftwareFrame() {
+  video.frame = SDL_CreateRGBSurfaceWithFormat(0, video.width, video.height, 32, SDL_PIXELFORMAT_RGB888);
+  if (video.frame == nullptr) return false;
+  video.renderer = SDL_CreateSoftwareRenderer(video.frame);
+  if (video.renderer == nullptr) return false;
+  video.frameCopy = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                      video.width, video.height);
+  if (video.frameCopy == nullptr) return false;
+  SDL_SetTextureBlendMode(video.frameCopy, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 bool OpenVideo() {
-  if (video.headless) {
-    // The software renderer over a plain surface: identical pixels on every run, nothing shown.
-    video.headlessSurface =
-        SDL_CreateRGBSurfaceWithFormat(0, video.width, video.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (video.headlessSurface == nullptr) return false;
-    video.renderer = SDL_CreateSoftwareRenderer(video.headlessSurface);
-  } else {
+  if (!video.headless) {
 #ifdef __EMSCRIPTEN__
     Uint32 flags = 0;  // the page scales the canvas; SDL would size it to the whole browser window
 #else
@@ -118,14 +117,32 @@ bool OpenVideo() {
                                     video.height, flags);
     if (video.window == nullptr) return false;
     if (windowIcon != nullptr) SDL_SetWindowIcon(video.window, windowIcon);
-    video.renderer = CreateWindowRenderer(video.window);
-    if (video.renderer != nullptr) {
-      SDL_RenderSetLogicalSize(video.renderer, video.width, video.height);  // letterboxed scaling
+  }
+  bool software = video.headless;
+#ifndef __EMSCRIPTEN__
+  if (!software) {
+    software = WantSoftwareWindow();
+    if (!software) {
+      video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_TARGETTEXTURE);
+      software = video.renderer == nullptr;  // no GPU renderer after all
     }
+    if (software) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
+#else
+  if (!software) {
+    video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (video.renderer == nullptr)
+      video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+#endif
+  if (software) {
+    if (!OpenSoftwareFrame()) return false;
+    video.drawTarget = nullptr;
+    StartSpriteCache();
+    return true;
   }
   if (video.renderer == nullptr) return false;
-  // No alpha channel: the frame is always opaque, whatever a draw without blending copied into it, so
-  // captures and screenshots have no holes.
+  SDL_RenderSetLogicalSize(video.renderer, video.width, video.height);  // letterboxed scaling
   video.backBuffer = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                        video.width, video.height);
   if (video.backBuffer == nullptr) return false;
@@ -140,9 +157,10 @@ bool OpenVideo() {
 void CloseVideo() {
   ShutdownSpriteCache();
   if (video.backBuffer != nullptr) SDL_DestroyTexture(video.backBuffer);
+  if (video.frameCopy != nullptr) SDL_DestroyTexture(video.frameCopy);
   if (video.renderer != nullptr) SDL_DestroyRenderer(video.renderer);
   if (video.window != nullptr) SDL_DestroyWindow(video.window);
-  if (video.headlessSurface != nullptr) SDL_FreeSurface(video.headlessSurface);
+  if (video.frame != nullptr) SDL_FreeSurface(video.frame);
   const int w = video.width, h = video.height;
   video = VideoState{};
   video.width = w;
@@ -157,6 +175,28 @@ void ToggleFullScreen() {
   if (video.window == nullptr) return;
   SDL_SetWindowFullscreen(video.window, WindowIsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   fullScreenSwitched = true;
+}
+
+// The software-drawn frame copied into the window, scaled smoothly into a letterbox when the window is
+// not its size.
+void ShowFrameInWindow() {
+  SDL_RenderFlush(video.renderer);
+  SDL_Surface* shown = SDL_GetWindowSurface(video.window);
+  if (shown == nullptr) return;
+  if (shown->w == video.width && shown->h == video.height) {
+    SDL_BlitSurface(video.frame, nullptr, shown, nullptr);
+  } else {
+    const float scale =
+        SDL_min(static_cast<float>(shown->w) / video.width, static_cast<float>(shown->h) / video.height);
+    const int w = SDL_max(1, static_cast<int>(video.width * scale));
+    const int h = SDL_max(1, static_cast<int>(video.height * scale));
+    SDL_Rect dest{(shown->w - w) / 2, (shown->h - h) / 2, w, h};
+    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+    if (shown->format->format != video.frame->format->format ||
+        SDL_SoftStretchLinear(video.frame, nullptr, shown, &dest) != 0)
+      SDL_BlitScaled(video.frame, nullptr, shown, &dest);
+  }
+  SDL_UpdateWindowSurface(video.window);
 }
 
 // Reads the back buffer into `surface` (ARGB8888); restores the caller's draw target.
@@ -451,7 +491,9 @@ int PresentFrame() {
   SettleClear();
   SDL_SetRenderTarget(video.renderer, video.backBuffer);
   DrawDebugOverlay();
-  if (video.window != nullptr) {
+  if (video.window != nullptr && video.frame != nullptr) {
+    ShowFrameInWindow();
+  } else if (video.window != nullptr) {
     // The window shows the back buffer scaled into the letterbox.
     SDL_SetRenderTarget(video.renderer, nullptr);
     int outputW = 0, outputH = 0;

@@ -46,3 +46,8 @@ long SpriteCacheHits();
 // Counts the allocations SDL makes from now on (on) or stops counting (off); the count restarts at 0.
 void CountSdlAllocations(bool on);
 long SdlAllocationCount();
+
+// The media layer's own blending of ARGB8888 pixels over RGB888 ones (`n` of each, from `src` onto
+// `dst`), and the same done by SDL's blitter, the renderer's untinted plain blending at full opacity.
+void BlendRowOwn(const uint32_t* src, uint32_t* dst, int n);
+int BlendRowWithRenderer(const uint32_t* src, uint32_t* dst, int n);

@@ -241,7 +241,9 @@ TEST_F(DrawShortcutsTest, BigPicturesWithTransparentPartsMatchTheRenderer) {
       {433, 350, kBlendNone, 0, 127},  // dimmed, clipped at the bottom-right
       {40, 60, kBlendAlpha, 255, 127},     {30, 20, kBlendNone, 0, 0},     {50, 30, kBlendNone, 0, 200},
       {17.5f, 3.25f, kBlendAdd, 140, 255}, {-5, 10, kBlendAlpha, 99, 200},  // clipped at the left
-      {120, 90, kBlendMul, 180, 255},
+      {120, 90, kBlendMul, 180, 255},      {433, 350, kBlendNone, 0, 255},  // untinted, clipped at the
+                                                                            // bottom-right
+      {-7.5f, -9, kBlendNone, 0, 255},                                      // and at the top-left
   };
   for (const auto& d : kDraws) {
     SCOPED_TRACE(d.x);
