@@ -144,25 +144,6 @@ bool DrawDarkenedCopy(TextureSlot& slot, const SDL_Rect& source, const SDL_Rect&
   return true;
 }
 
-// Blends `part` of a picture's own pixels (ARGB8888) onto the software frame with its corner at `dest`,
-// as the renderer's untinted plain blending at full opacity does, clipped to the frame.
-void BlendOntoFrame(const SDL_Surface* pixels, SDL_Rect part, SDL_Rect dest) {
-  SDL_Surface* frame = video.frame;
-  if (dest.x < 0) part.x -= dest.x, part.w += dest.x, dest.x = 0;
-  if (dest.y < 0) part.y -= dest.y, part.h += dest.y, dest.y = 0;
-  const int w = SDL_min(part.w, frame->w - dest.x), h = SDL_min(part.h, frame->h - dest.y);
-  if (w <= 0 || h <= 0) return;
-  for (int row = 0; row < h; ++row) {
-    const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(pixels->pixels) +
-                                                         (part.y + row) * pixels->pitch) +
-                       part.x;
-    auto* to =
-        reinterpret_cast<uint32_t*>(static_cast<Uint8*>(frame->pixels) + (dest.y + row) * frame->pitch) +
-        dest.x;
-    BlendRowOver(from, to, w);
-  }
-}
-
 // Calls `copy(part, dest)` for every run of tiles of `source` (a picture placed with its corner at x, y)
 // whose kind `wanted` accepts.
 template <typename Wanted, typename Copy>
@@ -241,13 +222,18 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
         });
     SetTextureStates(slot, blend, 255, r, g, b, slot.scale);
   }
-  // Into the software frame, untinted at full opacity, the media layer blends the rest itself.
-  if (copyOpaque && !tinted && slot.pixels != nullptr && video.frame != nullptr &&
-      video.drawTarget == nullptr) {
+  // Into the software frame the media layer blends the rest itself.
+  FrameBlend how;
+  if (slot.pixels != nullptr && video.frame != nullptr && video.drawTarget == nullptr &&
+      FrameBlendFor(blend, slot.alpha, r, g, b, &how)) {
     SDL_RenderFlush(video.renderer);
+    const auto* pixels = static_cast<const uint32_t*>(slot.pixels->pixels);
     ForTileRuns(
-        slot, source, x, y, [](uint8_t t) { return t == kTileShown; },
-        [&](const SDL_Rect& part, const SDL_Rect& dest) { BlendOntoFrame(slot.pixels, part, dest); });
+        slot, source, x, y,
+        [copyOpaque](uint8_t t) { return t == kTileShown || (t == kTileOpaque && !copyOpaque); },
+        [&](const SDL_Rect& part, const SDL_Rect& dest) {
+          BlendOntoFrame(pixels, slot.pixels->pitch, part, dest, how);
+        });
     return true;
   }
   ForTileRuns(

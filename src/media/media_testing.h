@@ -47,7 +47,9 @@ long SpriteCacheHits();
 void CountSdlAllocations(bool on);
 long SdlAllocationCount();
 
-// The media layer's own blending of ARGB8888 pixels over RGB888 ones (`n` of each, from `src` onto
-// `dst`), and the same done by SDL's blitter, the renderer's untinted plain blending at full opacity.
-void BlendRowOwn(const uint32_t* src, uint32_t* dst, int n);
-int BlendRowWithRenderer(const uint32_t* src, uint32_t* dst, int n);
+// The media layer's own blending of `n` ARGB8888 pixels from `src` onto `n` RGB888 ones in `dst`, and the
+// same done by SDL's blitter: blend mode kBlendAlpha (plain blending) or kBlendAdd, with the tint r, g, b
+// and the opacity a (0..255 each). 0 on success.
+int BlendRowOwn(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r, int g, int b, int a);
+int BlendRowWithRenderer(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r, int g, int b,
+                         int a);

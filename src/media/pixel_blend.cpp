@@ -2,8 +2,7 @@
 // there (every x86-64 processor), one at a time elsewhere, with the same arithmetic.
 #include "media/pixel_blend.h"
 
-#include <SDL.h>
-
+#include "media/media_internal.h"
 #include "media/media_testing.h"
 
 #if defined(__SSE2__)
@@ -13,7 +12,7 @@
 namespace media_detail {
 namespace {
 
-inline uint32_t BlendOne(uint32_t s, uint32_t d) {
+inline uint32_t PlainOne(uint32_t s, uint32_t d) {
   const uint32_t a = s >> 24;
   if (a == 0) return d;
   if (a == 255) return s;
@@ -24,24 +23,54 @@ inline uint32_t BlendOne(uint32_t s, uint32_t d) {
   return r << 16 | g << 8 | b;
 }
 
-#if defined(__SSE2__)
-// Two pixels widened to 16-bit lanes.
-inline __m128i BlendTwo(__m128i s, __m128i d) {
-  const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha
-  const __m128i na = _mm_xor_si128(a, _mm_set1_epi16(0xFF));
-  const __m128i x = _mm_srli_epi16(_mm_mullo_epi16(s, a), 8);
-  const __m128i y = _mm_srli_epi16(_mm_mullo_epi16(d, na), 8);
-  return _mm_add_epi16(x, y);
+inline uint32_t GeneralOne(uint32_t s, uint32_t d, const FrameBlend& how) {
+  uint32_t a = (s >> 24) * how.a / 255;
+  uint32_t r = ((s >> 16) & 255) * how.r / 255, g = ((s >> 8) & 255) * how.g / 255,
+           b = (s & 255) * how.b / 255;
+  r = r * a / 255;  // at full alpha this changes nothing
+  g = g * a / 255;
+  b = b * a / 255;
+  uint32_t dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+  if (how.add) {
+    dr = SDL_min(dr + r, 255u);
+    dg = SDL_min(dg + g, 255u);
+    db = SDL_min(db + b, 255u);
+  } else {
+    dr = r + (255 - a) * dr / 255;
+    dg = g + (255 - a) * dg / 255;
+    db = b + (255 - a) * db / 255;
+  }
+  return dr << 16 | dg << 8 | db;
 }
-#endif
 
-}  // namespace
-
-void BlendRowOver(const uint32_t* src, uint32_t* dst, int n) {
-  int i = 0;
 #if defined(__SSE2__)
+inline __m128i EachAlpha(__m128i twoPixels) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(twoPixels, 0xFF), 0xFF);
+}
+
+// x / 255 for x up to 65535, exactly.
+inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(-32639)), 7); }
+
+// Two pixels widened to 16-bit lanes.
+inline __m128i PlainTwo(__m128i s, __m128i d) {
+  const __m128i a = EachAlpha(s);
+  const __m128i na = _mm_xor_si128(a, _mm_set1_epi16(0xFF));
+  return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, a), 8), _mm_srli_epi16(_mm_mullo_epi16(d, na), 8));
+}
+
+inline __m128i GeneralTwo(__m128i s, __m128i d, __m128i mod, bool add) {
+  s = Div255(_mm_mullo_epi16(s, mod));  // tint and opacity
+  const __m128i a = EachAlpha(s);
+  s = Div255(_mm_mullo_epi16(s, a));    // the colour by its alpha
+  if (add) return _mm_add_epi16(d, s);  // packing saturates at 255
+  const __m128i na = _mm_xor_si128(a, _mm_set1_epi16(0xFF));
+  return _mm_add_epi16(s, Div255(_mm_mullo_epi16(d, na)));
+}
+
+void PlainRow(const uint32_t* src, uint32_t* dst, int n, int* done) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
   for (; i + 4 <= n; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
     const __m128i a = _mm_and_si128(s, alpha);
@@ -49,28 +78,99 @@ void BlendRowOver(const uint32_t* src, uint32_t* dst, int n) {
     if (_mm_movemask_epi8(hidden) == 0xFFFF) continue;
     const __m128i opaque = _mm_cmpeq_epi32(a, alpha);
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    const __m128i lo = BlendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-    const __m128i hi = BlendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    const __m128i lo = PlainTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = PlainTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
     __m128i out = _mm_packus_epi16(lo, hi);
     out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
     out = _mm_or_si128(_mm_and_si128(hidden, d), _mm_andnot_si128(hidden, out));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
   }
+  *done = i;
+}
+
+void GeneralRow(const uint32_t* src, uint32_t* dst, int n, const FrameBlend& how, int* done) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto r = static_cast<short>(how.r), g = static_cast<short>(how.g), b = static_cast<short>(how.b),
+             a = static_cast<short>(how.a);
+  const __m128i mod = _mm_set_epi16(a, r, g, b, a, r, g, b);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i lo = GeneralTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, how.add);
+    const __m128i hi = GeneralTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, how.add);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+  *done = i;
+}
 #endif
-  for (; i < n; ++i) dst[i] = BlendOne(src[i], dst[i]);
+
+}  // namespace
+
+bool FrameBlendFor(SDL_BlendMode blend, int alpha, int r, int g, int b, FrameBlend* how) {
+  if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
+  *how = FrameBlend{blend == SDL_BLENDMODE_BLEND && alpha == 255 && r == 255 && g == 255 && b == 255,
+                    blend == SDL_BLENDMODE_ADD,
+                    r,
+                    g,
+                    b,
+                    alpha};
+  return true;
+}
+
+void BlendRow(const uint32_t* src, uint32_t* dst, int n, const FrameBlend& how) {
+  int i = 0;
+  if (how.plain) {
+#if defined(__SSE2__)
+    PlainRow(src, dst, n, &i);
+#endif
+    for (; i < n; ++i) dst[i] = PlainOne(src[i], dst[i]);
+    return;
+  }
+#if defined(__SSE2__)
+  GeneralRow(src, dst, n, how, &i);
+#endif
+  for (; i < n; ++i) dst[i] = GeneralOne(src[i], dst[i], how);
+}
+
+void BlendOntoFrame(const uint32_t* pixels, int pitch, SDL_Rect part, SDL_Rect dest, const FrameBlend& how) {
+  SDL_Surface* frame = video.frame;
+  if (dest.x < 0) part.x -= dest.x, part.w += dest.x, dest.x = 0;
+  if (dest.y < 0) part.y -= dest.y, part.h += dest.y, dest.y = 0;
+  const int w = SDL_min(part.w, frame->w - dest.x), h = SDL_min(part.h, frame->h - dest.y);
+  if (w <= 0 || h <= 0) return;
+  for (int row = 0; row < h; ++row) {
+    const auto* from =
+        reinterpret_cast<const uint32_t*>(reinterpret_cast<const Uint8*>(pixels) + (part.y + row) * pitch) +
+        part.x;
+    auto* to =
+        reinterpret_cast<uint32_t*>(static_cast<Uint8*>(frame->pixels) + (dest.y + row) * frame->pitch) +
+        dest.x;
+    BlendRow(from, to, w, how);
+  }
 }
 
 }  // namespace media_detail
 
-void BlendRowOwn(const uint32_t* src, uint32_t* dst, int n) { media_detail::BlendRowOver(src, dst, n); }
+int BlendRowOwn(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r, int g, int b, int a) {
+  using namespace media_detail;
+  FrameBlend how;
+  const SDL_BlendMode blend = blendMode == kBlendAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (!FrameBlendFor(blend, a, r, g, b, &how)) return -1;
+  BlendRow(src, dst, n, how);
+  return 0;
+}
 
-int BlendRowWithRenderer(const uint32_t* src, uint32_t* dst, int n) {
+int BlendRowWithRenderer(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r, int g, int b,
+                         int a) {
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(src), n, 1, 32, n * 4,
                                                          SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(dst, n, 1, 32, n * 4, SDL_PIXELFORMAT_RGB888);
   int result = -1;
   if (from != nullptr && to != nullptr) {
-    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(from, blendMode == kBlendAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(from, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b));
+    SDL_SetSurfaceAlphaMod(from, static_cast<Uint8>(a));
     result = SDL_BlitSurface(from, nullptr, to, nullptr);
   }
   SDL_FreeSurface(from);

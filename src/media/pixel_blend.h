@@ -1,14 +1,30 @@
-// The frame's own blending, for the software renderer's frame surface: the same pixels SDL's blitter
-// gives, several times faster.
+// The frame's own blending, for the software renderer's frame surface: the same pixels SDL's blitters
+// give, several times faster.
 #pragma once
+
+#include <SDL.h>
 
 #include <cstdint>
 
 namespace media_detail {
 
-// Blends `n` ARGB8888 pixels over `n` RGB888 ones as the renderer's plain blending does for an untinted
-// copy at full opacity: each channel becomes (src x a >> 8) + (dst x (255 - a) >> 8); a fully
-// transparent pixel leaves the destination alone and an opaque one replaces it.
-void BlendRowOver(const uint32_t* src, uint32_t* dst, int n);
+// How a picture's pixels go onto the frame, as the renderer would blend them: plain blending untinted
+// at full opacity (its fast blitter: each channel (src x a >> 8) + (dst x (255 - a) >> 8), a fully
+// transparent pixel leaving the frame alone and an opaque one replacing it), or, with a tint or part
+// opacity or as added light, its general blitter (the colour and alpha scaled by the tint and opacity,
+// the colour by the alpha, then added, or blended with dst x (255 - a) / 255).
+struct FrameBlend {
+  bool plain = true;
+  bool add = false;
+  int r = 255, g = 255, b = 255, a = 255;
+};
+// False when the renderer's blending is not one of these (no blending, multiply).
+bool FrameBlendFor(SDL_BlendMode blend, int alpha, int r, int g, int b, FrameBlend* how);
+
+void BlendRow(const uint32_t* src, uint32_t* dst, int n, const FrameBlend& how);
+
+// Blends `part` of ARGB8888 pixels (`pitch` bytes a row) onto the frame with its corner at `dest`'s,
+// clipped to the frame.
+void BlendOntoFrame(const uint32_t* pixels, int pitch, SDL_Rect part, SDL_Rect dest, const FrameBlend& how);
 
 }  // namespace media_detail

@@ -11,6 +11,7 @@
 
 #include "media/media_internal.h"
 #include "media/media_testing.h"
+#include "media/pixel_blend.h"
 
 namespace media_detail {
 namespace {
@@ -54,6 +55,9 @@ struct Atlas {
   SpriteEntry entries[kEntrySlots];
   uint64_t seen[kSeenSlots] = {};
   Uint32 readBack[kMaxEntrySide * kMaxEntrySide];  // an entry's pixels, read to trim it
+  // With the software frame: the atlas's pixels where entries are (kAtlasSide a row), which the media
+  // layer blends onto the frame itself; null otherwise.
+  Uint32* mirror = nullptr;
 };
 
 Atlas* atlas = nullptr;
@@ -133,9 +137,15 @@ void TrimEntry(SpriteEntry& entry) {
     area.w = area.h = 0;
     return;
   }
+  const SDL_Rect whole = area;
   area = SDL_Rect{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
   entry.padX -= left;
   entry.padY -= top;
+  if (atlas->mirror != nullptr) {
+    for (int y = 0; y < area.h; ++y)
+      std::memcpy(atlas->mirror + static_cast<size_t>(area.y + y) * kAtlasSide + area.x,
+                  atlas->readBack + static_cast<size_t>(top + y) * whole.w + left, area.w * sizeof(Uint32));
+  }
 }
 
 // Has the renderer draw the sprite into a cleared area of the atlas, copying without blending (and
@@ -169,6 +179,7 @@ void StartSpriteCache() {
                                            kAtlasSide, kAtlasSide);
   if (texture == nullptr) return;
   atlas = new Atlas;
+  if (video.frame != nullptr) atlas->mirror = new Uint32[static_cast<size_t>(kAtlasSide) * kAtlasSide];
   atlas->slot.texture = texture;
   atlas->slot.w = atlas->slot.h = kAtlasSide;
   scratch = TextureSlot{};
@@ -180,6 +191,7 @@ void StartSpriteCache() {
 void ShutdownSpriteCache() {
   if (atlas == nullptr) return;
   SDL_DestroyTexture(atlas->slot.texture);
+  delete[] atlas->mirror;
   delete atlas;
   atlas = nullptr;
   if (scratch.texture != nullptr) SDL_DestroyTexture(scratch.texture);
@@ -275,14 +287,21 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
       return false;
     }
   }
-  if (dimmed)
-    SetTextureStates(atlas->slot, states.blend, states.alpha, 255, 255, 255, 0);
-  else
-    SetTextureStates(atlas->slot, states.blend, states.alpha, states.r, states.g, states.b, 0);
+  const int r = dimmed ? 255 : states.r, g = dimmed ? 255 : states.g, b = dimmed ? 255 : states.b;
   // The renderer places a sprite at the whole pixel its corner's coordinates truncate to.
   const SDL_Rect to{static_cast<int>(dest.x) - entry->padX, static_cast<int>(dest.y) - entry->padY,
                     entry->area.w, entry->area.h};
-  if (entry->area.w > 0) SDL_RenderCopy(video.renderer, atlas->slot.texture, &entry->area, &to);
+  FrameBlend how;
+  if (entry->area.w <= 0) {
+    // nothing shows
+  } else if (atlas->mirror != nullptr && video.drawTarget == nullptr &&
+             FrameBlendFor(states.blend, states.alpha, r, g, b, &how)) {
+    SDL_RenderFlush(video.renderer);
+    BlendOntoFrame(atlas->mirror, kAtlasSide * static_cast<int>(sizeof(Uint32)), entry->area, to, how);
+  } else {
+    SetTextureStates(atlas->slot, states.blend, states.alpha, r, g, b, 0);
+    SDL_RenderCopy(video.renderer, atlas->slot.texture, &entry->area, &to);
+  }
   ++hits;
   return true;
 }
