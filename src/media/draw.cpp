@@ -245,6 +245,22 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
   return true;
 }
 
+// Draws `source` of a picture, unscaled, with its corner at (x, y), by the frame's own blending under
+// the render states last given to the picture; false when the draw must go to the renderer.
+bool BlendPictureOntoFrame(TextureSlot& slot, const SDL_Rect& source, int x, int y) {
+  if (!drawShortcuts || !slot.lockable || video.frame == nullptr || video.drawTarget != nullptr) return false;
+  FrameBlend how;
+  if (!FrameBlendFor(slot.blend, slot.alpha, slot.r, slot.g, slot.b, &how)) return false;
+  SDL_RenderFlush(video.renderer);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(slot.texture, nullptr, &pixels, &pitch) != 0) return false;
+  BlendOntoFrame(static_cast<const uint32_t*>(pixels), pitch, source, SDL_Rect{x, y, source.w, source.h},
+                 how);
+  SDL_UnlockTexture(slot.texture);
+  return true;
+}
+
 bool Begin(int handle, int trans, ImageView* view) {
   if (!video.initialised || !FindImage(handle, view)) return false;
   PrepareTexture(*view->slot, trans);
@@ -282,6 +298,10 @@ int DrawRotated(float cx, float cy, double scale, double angle, int handle, int 
   if (smooth && !turned && DrawStretchedSprite(slot, view.rect, dest, filterMode, states)) return 0;
   if (!turned && !smooth && scale == 1.0 && DrawDimmedCopy(slot, view.rect, dest.x, dest.y, states)) return 0;
   PrepareTexture(slot, trans);
+  // The renderer truncates the corner.
+  if (!turned && scale == 1.0 && dest.x >= 0 && dest.y >= 0 &&
+      BlendPictureOntoFrame(slot, view.rect, static_cast<int>(dest.x), static_cast<int>(dest.y)))
+    return 0;
   const int result = turned ? SDL_RenderCopyExF(video.renderer, slot.texture, &view.rect, &dest, degrees,
                                                 nullptr, Flip(mirror))
                             : SDL_RenderCopyF(video.renderer, slot.texture, &view.rect, &dest);
@@ -371,6 +391,7 @@ int DrawImage(int x, int y, int handle, int trans) {
     return 0;
   PrepareTexture(*view.slot, trans);
   if (DrawShownTiles(*view.slot, view.rect, x, y, view.slot->blend)) return 0;
+  if (BlendPictureOntoFrame(*view.slot, view.rect, x, y)) return 0;
   if (DrawRowBands(*view.slot, view.rect, x, y)) return 0;
   return SDL_RenderCopy(video.renderer, view.slot->texture, &view.rect, &dest) == 0 ? 0 : -1;
 }
@@ -384,6 +405,7 @@ int DrawImageF(float x, float y, int handle, int trans) {
   // The renderer truncates the corner; whole tiles after it land where they would have.
   if (x >= 0 && y >= 0 &&
       (DrawShownTiles(*view.slot, view.rect, static_cast<int>(x), static_cast<int>(y), view.slot->blend) ||
+       BlendPictureOntoFrame(*view.slot, view.rect, static_cast<int>(x), static_cast<int>(y)) ||
        DrawRowBands(*view.slot, view.rect, static_cast<int>(x), static_cast<int>(y))))
     return 0;
   const SDL_FRect dest{x, y, static_cast<float>(view.rect.w), static_cast<float>(view.rect.h)};

@@ -190,8 +190,19 @@ int LoadTexture(const char* path) {
       converted = plain;
     }
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(video.renderer, converted);
   const int w = converted->w, h = converted->h;
+  // Into the software frame a picture with transparent parts is blended by the media layer itself.
+  SDL_Texture* texture = nullptr;
+  bool lockable = false;
+  if (video.frame != nullptr && !opaque && tiles.empty()) {
+    texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) != 0) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+    lockable = texture != nullptr;
+  }
+  if (texture == nullptr) texture = SDL_CreateTextureFromSurface(video.renderer, converted);
   // A big picture with transparent parts drawn into the software frame is blended by the media layer
   // itself, from its own copy of the pixels.
   const bool keepPixels = !tiles.empty() && video.frame != nullptr;
@@ -206,6 +217,7 @@ int LoadTexture(const char* path) {
     return -1;
   }
   if (keepPixels) textures[index].pixels = converted;
+  textures[index].lockable = lockable;
   textures[index].opaque = opaque;
   if (!opaque && tiles.empty()) textures[index].rowBands = bands;
   textures[index].shownTiles = std::move(tiles);

@@ -74,6 +74,9 @@ struct TextureSlot {
   std::vector<uint8_t> shownTiles;
   // Their pixels (ARGB8888), kept for the frame's own blending with the software renderer; or null.
   SDL_Surface* pixels = nullptr;
+  // A streaming texture, made so with the software frame: the media layer reads its pixels (the
+  // software renderer's own, through SDL_LockTexture) to blend them onto the frame itself.
+  bool lockable = false;
   // For smaller pictures with transparent parts (blocks, platforms): see RowBands.
   RowBands rowBands;
   // Pictures read from a file: the file's length and hash, so a parked texture can be found again.
