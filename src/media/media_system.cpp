@@ -82,7 +82,7 @@ RendererChoice ChosenRenderer() {
 // Decided before the first renderer is made: SDL makes the window's framebuffer once, and only with
 // framebuffer acceleration off does a software-drawn frame go straight into the window (under X11
 // through shared memory) instead of being uploaded every frame to an OpenGL texture.
-bool WantSoftwareWindow() {
+[[maybe_unused]] bool WantSoftwareWindow() {  // not in the browser, which takes the page's renderer
   const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (named != nullptr && *named != '\0') return std::strcmp(named, "software") == 0;
   const RendererChoice choice = ChosenRenderer();
