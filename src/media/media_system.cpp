@@ -124,7 +124,14 @@ bool OpenVideo() {
     software = WantSoftwareWindow();
     if (!software) {
       video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_TARGETTEXTURE);
-      software = video.renderer == nullptr;  // no GPU renderer after all
+      // No GPU renderer after all (SDL offers its software one where there is no OpenGL at all).
+      SDL_RendererInfo info;
+      if (video.renderer != nullptr && SDL_GetRendererInfo(video.renderer, &info) == 0 &&
+          (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_DestroyRenderer(video.renderer);
+        video.renderer = nullptr;
+      }
+      software = video.renderer == nullptr;
     }
     if (software) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   }
@@ -507,6 +514,16 @@ int PresentFrame() {
   }
   SDL_SetRenderTarget(video.renderer, video.drawTarget);
   return 0;
+}
+
+uint32_t WindowPixel(int x, int y) {
+  SDL_Surface* shown = video.window != nullptr ? SDL_GetWindowSurface(video.window) : nullptr;
+  if (shown == nullptr || x < 0 || y < 0 || x >= shown->w || y >= shown->h) return 0;
+  Uint32 argb = 0;
+  const auto* pixel =
+      static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * shown->format->BytesPerPixel;
+  SDL_ConvertPixels(1, 1, shown->format->format, pixel, shown->pitch, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+  return argb;
 }
 
 int ReadBackBufferPixels(int x, int y, int w, int h, uint32_t* argb) {

@@ -53,3 +53,7 @@ long SdlAllocationCount();
 int BlendRowOwn(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r, int g, int b, int a);
 int BlendRowWithRenderer(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r, int g, int b,
                          int a);
+
+// A pixel of what the window shows (0xAARRGGBB), when the frame is copied into the window's own surface
+// (SDL's software renderer); 0 otherwise.
+uint32_t WindowPixel(int x, int y);
