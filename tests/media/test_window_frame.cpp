@@ -9,19 +9,24 @@
 
 namespace {
 
+// Starts the media layer in a window (or full-screen) with a virtual clock and scripted input.
+int StartInAWindow(RendererChoice choice, bool windowed) {
+  MediaConfig config;
+  config.video = VideoSource::Window;
+  config.clock = ClockSource::Virtual;
+  config.input = InputSource::Scripted;
+  config.seedFromClock = false;
+  config.dataDir = TestDataDir().c_str();
+  config.renderer = choice;
+  ConfigureMedia(config);
+  ChangeWindowMode(windowed ? 1 : 0);
+  return MediaInit();
+}
+
 TEST(WindowFrame, TheWindowShowsTheSoftwareFrame) {
   for (RendererChoice choice : {RendererChoice::Software, RendererChoice::Automatic}) {
     SCOPED_TRACE(choice == RendererChoice::Software ? "software asked for" : "chosen automatically");
-    MediaConfig config;
-    config.video = VideoSource::Window;
-    config.clock = ClockSource::Virtual;
-    config.input = InputSource::Scripted;
-    config.seedFromClock = false;
-    config.dataDir = TestDataDir().c_str();
-    config.renderer = choice;
-    ConfigureMedia(config);
-    ChangeWindowMode(1);
-    ASSERT_EQ(MediaInit(), 0);
+    ASSERT_EQ(StartInAWindow(choice, true), 0);
     SetClearColor(10, 20, 30);
     ClearScreen();
     DrawRect(100, 100, 200, 150, MakeColor(200, 100, 50), 1);
@@ -41,16 +46,7 @@ TEST(WindowFrame, TheWindowShowsTheSoftwareFrame) {
 }
 
 TEST(WindowFrame, FullScreenStretchesTheFrameOverTheScreen) {
-  MediaConfig config;
-  config.video = VideoSource::Window;
-  config.clock = ClockSource::Virtual;
-  config.input = InputSource::Scripted;
-  config.seedFromClock = false;
-  config.dataDir = TestDataDir().c_str();
-  config.renderer = RendererChoice::Software;
-  ConfigureMedia(config);
-  ChangeWindowMode(0);
-  ASSERT_EQ(MediaInit(), 0);
+  ASSERT_EQ(StartInAWindow(RendererChoice::Software, false), 0);
   SetClearColor(10, 20, 30);
   ClearScreen();
   DrawRect(0, 0, 400, 600, MakeColor(200, 100, 50), 1);
