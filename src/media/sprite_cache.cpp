@@ -114,12 +114,14 @@ SDL_Rect PlaceArea(int w, int h) {
 // every pixel that is not fully transparent; the pixels left out add nothing to the screen. A turned
 // sprite's area is a square around the circle it turns in, and a glow fades out well inside its picture:
 // the trimmed area is often much smaller, and every later draw blends only that. An entry with nothing
-// to show keeps an empty area.
-void TrimEntry(SpriteEntry& entry) {
+// to show keeps an empty area. False when the pixels could not be read: the entry is still right kept
+// whole, only dearer, except where the media layer blends from its own copy of the atlas, which then
+// lacks them.
+bool TrimEntry(SpriteEntry& entry) {
   SDL_Rect& area = entry.area;
   if (SDL_RenderReadPixels(video.renderer, &area, SDL_PIXELFORMAT_ARGB8888, atlas->readBack,
                            area.w * static_cast<int>(sizeof(Uint32))) != 0)
-    return;  // kept whole: still right, only dearer
+    return false;
   int left = area.w, right = -1, top = area.h, bottom = -1;
   for (int y = 0; y < area.h; ++y) {
     const Uint32* row = atlas->readBack + static_cast<size_t>(y) * area.w;
@@ -135,7 +137,7 @@ void TrimEntry(SpriteEntry& entry) {
   }
   if (right < 0) {
     area.w = area.h = 0;
-    return;
+    return true;
   }
   const SDL_Rect whole = area;
   area = SDL_Rect{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
@@ -146,6 +148,7 @@ void TrimEntry(SpriteEntry& entry) {
       std::memcpy(atlas->mirror + static_cast<size_t>(area.y + y) * kAtlasSide + area.x,
                   atlas->readBack + static_cast<size_t>(top + y) * whole.w + left, area.w * sizeof(Uint32));
   }
+  return true;
 }
 
 // Has the renderer draw the sprite into a cleared area of the atlas, copying without blending (and
@@ -163,9 +166,9 @@ bool Render(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
                          ? SDL_RenderCopyExF(renderer, slot.texture, &key.source, &dest, key.degrees, nullptr,
                                              key.mirror != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE)
                          : SDL_RenderCopyF(renderer, slot.texture, &key.source, &dest);
-  if (result == 0) TrimEntry(entry);
+  const bool kept = result == 0 && (TrimEntry(entry) || atlas->mirror == nullptr);
   SDL_SetRenderTarget(renderer, video.drawTarget);
-  return result == 0;
+  return kept;
 }
 
 }  // namespace
