@@ -114,7 +114,19 @@ TextureSlot* DimmedPicture(TextureSlot& slot, const SpriteStates& s) {
   slot.dimmedTint = -1;
   if (SDL_SetRenderTarget(video.renderer, slot.dimmed->texture) != 0) return nullptr;
   SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, s.r, s.g, s.b, 0);
-  const int result = SDL_RenderCopy(video.renderer, slot.texture, nullptr, nullptr);
+  int result = SDL_RenderCopy(video.renderer, slot.texture, nullptr, nullptr);
+  // A picture the frame's own blending draws keeps its dimmed pixels too, read back as the renderer
+  // dimmed them; without them the dimmed picture goes to the renderer.
+  if (result == 0 && slot.pixels != nullptr && video.frame != nullptr) {
+    if (slot.dimmed->pixels == nullptr)
+      slot.dimmed->pixels = SDL_CreateRGBSurfaceWithFormat(0, slot.w, slot.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (slot.dimmed->pixels != nullptr &&
+        SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, slot.dimmed->pixels->pixels,
+                             slot.dimmed->pixels->pitch) != 0) {
+      SDL_FreeSurface(slot.dimmed->pixels);
+      slot.dimmed->pixels = nullptr;
+    }
+  }
   SDL_SetRenderTarget(video.renderer, video.drawTarget);
   if (result != 0) return nullptr;
   slot.dimmedTint = tint;
@@ -187,6 +199,9 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
     dimmed = DimmedPicture(slot, SpriteStates{blend, slot.alpha, r, g, b});
   if (dimmed != nullptr) {
     const int alpha = slot.alpha;
+    FrameBlend how;
+    const bool own = dimmed->pixels != nullptr && video.frame != nullptr && video.drawTarget == nullptr &&
+                     FrameBlendFor(SDL_BLENDMODE_BLEND, alpha, 255, 255, 255, &how);
     if (alpha == 255) {
       SetTextureStates(*dimmed, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
       ForTileRuns(
@@ -195,13 +210,19 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
             SDL_RenderCopy(video.renderer, dimmed->texture, &part, &dest);
           });
     }
+    const auto blended = [alpha](uint8_t t) { return t == kTileShown || (t == kTileOpaque && alpha != 255); };
+    if (own) {
+      SDL_RenderFlush(video.renderer);
+      const auto* pixels = static_cast<const uint32_t*>(dimmed->pixels->pixels);
+      ForTileRuns(slot, source, x, y, blended, [&](const SDL_Rect& part, const SDL_Rect& dest) {
+        BlendOntoFrame(pixels, dimmed->pixels->pitch, part, dest, how);
+      });
+      return true;
+    }
     SetTextureStates(*dimmed, SDL_BLENDMODE_BLEND, alpha, 255, 255, 255, slot.scale);
-    ForTileRuns(
-        slot, source, x, y,
-        [alpha](uint8_t t) { return t == kTileShown || (t == kTileOpaque && alpha != 255); },
-        [&](const SDL_Rect& part, const SDL_Rect& dest) {
-          SDL_RenderCopy(video.renderer, dimmed->texture, &part, &dest);
-        });
+    ForTileRuns(slot, source, x, y, blended, [&](const SDL_Rect& part, const SDL_Rect& dest) {
+      SDL_RenderCopy(video.renderer, dimmed->texture, &part, &dest);
+    });
     return true;
   }
   // Under plain blending at full opacity an opaque pixel lands as it is (or darkened by the tint), so
@@ -348,6 +369,7 @@ void RestoreDrawState(const DrawState& state) {
 void DropDimmedPicture(TextureSlot& slot) {
   if (slot.dimmed == nullptr) return;
   SDL_DestroyTexture(slot.dimmed->texture);
+  SDL_FreeSurface(slot.dimmed->pixels);
   delete slot.dimmed;
   slot.dimmed = nullptr;
   slot.dimmedTint = slot.lastTint = -1;
