@@ -12,6 +12,7 @@
 #include "media/media_internal.h"
 #include "media/media_testing.h"
 #include "media/pixel_blend.h"
+#include "media/sprite_turn.h"
 
 namespace media_detail {
 namespace {
@@ -117,11 +118,19 @@ SDL_Rect PlaceArea(int w, int h) {
 // to show keeps an empty area. False when the pixels could not be read: the entry is still right kept
 // whole, only dearer, except where the media layer blends from its own copy of the atlas, which then
 // lacks them.
+void TrimReadBack(SpriteEntry& entry);
+
 bool TrimEntry(SpriteEntry& entry) {
-  SDL_Rect& area = entry.area;
-  if (SDL_RenderReadPixels(video.renderer, &area, SDL_PIXELFORMAT_ARGB8888, atlas->readBack,
-                           area.w * static_cast<int>(sizeof(Uint32))) != 0)
+  if (SDL_RenderReadPixels(video.renderer, &entry.area, SDL_PIXELFORMAT_ARGB8888, atlas->readBack,
+                           entry.area.w * static_cast<int>(sizeof(Uint32))) != 0)
     return false;
+  TrimReadBack(entry);
+  return true;
+}
+
+// Trims an entry whose pixels are in `readBack` (and copies them to the atlas's own copy).
+void TrimReadBack(SpriteEntry& entry) {
+  SDL_Rect& area = entry.area;
   int left = area.w, right = -1, top = area.h, bottom = -1;
   for (int y = 0; y < area.h; ++y) {
     const Uint32* row = atlas->readBack + static_cast<size_t>(y) * area.w;
@@ -137,7 +146,7 @@ bool TrimEntry(SpriteEntry& entry) {
   }
   if (right < 0) {
     area.w = area.h = 0;
-    return true;
+    return;
   }
   const SDL_Rect whole = area;
   area = SDL_Rect{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
@@ -148,12 +157,80 @@ bool TrimEntry(SpriteEntry& entry) {
       std::memcpy(atlas->mirror + static_cast<size_t>(area.y + y) * kAtlasSide + area.x,
                   atlas->readBack + static_cast<size_t>(top + y) * whole.w + left, area.w * sizeof(Uint32));
   }
+}
+
+// A streaming picture's pixels, held for the frame's own turning and blending.
+class LockedPicture {
+ public:
+  explicit LockedPicture(TextureSlot& slot) : slot_(slot) {
+    if (!slot.lockable) return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(slot.texture, nullptr, &pixels, &pitch) != 0) return;
+    area_ = PixelArea{static_cast<const uint32_t*>(pixels), pitch, slot.w, slot.h};
+  }
+  ~LockedPicture() {
+    if (area_.pixels != nullptr) SDL_UnlockTexture(slot_.texture);
+  }
+  LockedPicture(const LockedPicture&) = delete;
+  LockedPicture& operator=(const LockedPicture&) = delete;
+  const PixelArea& area() const { return area_; }
+
+ private:
+  TextureSlot& slot_;
+  PixelArea area_;
+};
+
+// Turns the sprite into its cleared area of the atlas as the renderer's turn would, when the media
+// layer can make the very pixels: a streaming picture, untinted (a copy without blending tints before
+// it turns), with the turned picture inside the area. False when the renderer must do it.
+bool TurnIntoAtlas(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
+  if (atlas->mirror == nullptr || key.turned == 0 || key.r != 255 || key.g != 255 || key.b != 255)
+    return false;
+  LockedPicture picture(slot);
+  TurnedPicture turn;
+  const SDL_Rect& area = entry.area;
+  const SDL_FRect dest{static_cast<float>(area.x + entry.padX), static_cast<float>(area.y + entry.padY),
+                       key.w, key.h};
+  if (!TurnLikeRenderer(picture.area(), key.source, dest, key.degrees, key.mirror != 0, key.filter != 0,
+                        &turn))
+    return false;
+  const SDL_Rect& at = turn.at;
+  if (at.x < area.x || at.y < area.y || at.x + at.w > area.x + area.w || at.y + at.h > area.y + area.h)
+    return false;
+  std::memset(atlas->readBack, 0, sizeof(Uint32) * area.w * area.h);
+  for (int y = 0; y < at.h; ++y)
+    std::memcpy(atlas->readBack + static_cast<size_t>(at.y - area.y + y) * area.w + (at.x - area.x),
+                reinterpret_cast<const uint8_t*>(turn.area.pixels) + static_cast<size_t>(y) * turn.area.pitch,
+                sizeof(Uint32) * at.w);
+  // The atlas picture gets the pixels too, for the draws the renderer blends from it.
+  if (SDL_UpdateTexture(atlas->slot.texture, &area, atlas->readBack,
+                        area.w * static_cast<int>(sizeof(Uint32))) != 0)
+    return false;
+  TrimReadBack(entry);
+  return true;
+}
+
+// A turned draw seen for the first time, onto the frame: turned as the renderer turns it and blended
+// with the frame's own blending; false when the renderer must draw it.
+bool DrawTurnedOnce(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, double degrees,
+                    int mirror, int filter, const SpriteStates& states) {
+  FrameBlend how;
+  if (atlas->mirror == nullptr || video.drawTarget != nullptr || !slot.lockable ||
+      !FrameBlendFor(states.blend, states.alpha, states.r, states.g, states.b, &how))
+    return false;
+  LockedPicture picture(slot);
+  TurnedPicture turn;
+  if (!TurnLikeRenderer(picture.area(), source, dest, degrees, mirror != 0, filter != 0, &turn)) return false;
+  SDL_RenderFlush(video.renderer);
+  BlendOntoFrame(turn.area.pixels, turn.area.pitch, SDL_Rect{0, 0, turn.at.w, turn.at.h}, turn.at, how);
   return true;
 }
 
 // Has the renderer draw the sprite into a cleared area of the atlas, copying without blending (and
 // darkening its colours by the key's tint, as a tinted draw does before it blends).
 bool Render(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
+  if (TurnIntoAtlas(slot, key, entry)) return true;
   SDL_Renderer* renderer = video.renderer;
   if (SDL_SetRenderTarget(renderer, atlas->slot.texture) != 0) return false;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -209,6 +286,19 @@ bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FR
   // The renderer's own steps for a smooth stretch under blending, or one reaching past the target's
   // edge: a plain stretch into a picture of the drawn size, then that picture blitted at the truncated
   // corner with the draw's blending, opacity and tint.
+  // Stretched by the media layer and blended onto the frame, where it can make the very pixels.
+  FrameBlend how;
+  TurnedPicture stretch;
+  if (filter != 0 && video.frame != nullptr && video.drawTarget == nullptr && slot.lockable &&
+      FrameBlendFor(states.blend, states.alpha, states.r, states.g, states.b, &how)) {
+    LockedPicture picture(slot);
+    if (StretchLikeRenderer(picture.area(), source, dest, &stretch)) {
+      SDL_RenderFlush(video.renderer);
+      BlendOntoFrame(stretch.area.pixels, stretch.area.pitch, SDL_Rect{0, 0, w, h}, stretch.at, how);
+      ++hits;
+      return true;
+    }
+  }
   SDL_Renderer* renderer = video.renderer;
   if (SDL_SetRenderTarget(renderer, scratch.texture) != 0) return false;
   SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, filter);
@@ -274,7 +364,7 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
     uint64_t& seen = atlas->seen[hash & (kSeenSlots - 1)];
     if (seen != hash) {
       seen = hash;
-      return false;
+      return turned && DrawTurnedOnce(slot, source, dest, degrees, mirror, filter, states);
     }
     for (int probe = 0; probe < 8 && entry == nullptr; ++probe) {
       SpriteEntry& e = atlas->entries[(hash + probe) & (kEntrySlots - 1)];

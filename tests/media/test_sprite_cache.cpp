@@ -4,6 +4,8 @@
 // and darkened by one fill. Each draw is compared with the shortcuts off, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "media/media.h"
@@ -133,19 +135,80 @@ TEST_F(DrawShortcutsTest, TurnedAndScaledSpritesFromTheCacheMatchTheRenderer) {
     SetDrawShortcuts(false);
     const std::vector<uint32_t> want = Picture(draw);
     SetDrawShortcuts(true);
-    // The first sight of a draw is left to the renderer; the second fills the cache; the third is a hit.
-    Picture(draw);
-    Picture(draw);
+    // The first sight of a draw is not kept (a turned one is turned by the media layer and blended, as
+    // the renderer would); the second fills the cache; the third is a hit.
+    EXPECT_EQ(Differences(Picture(draw), want), 0);
+    const std::vector<uint32_t> second = Picture(draw);
     const long hitsBefore = SpriteCacheHits();
     const std::vector<uint32_t> got = Picture(draw);
     EXPECT_EQ(SpriteCacheHits(), hitsBefore + 1);
     // Dimmed under plain blending the atlas keeps the picture dimmed and its partly transparent pixels
     // round a little differently; every other draw is exact.
-    if (Dimmed(d.mode, d.tint))
-      EXPECT_LE(MostLevels(got, want), kDimmedLevels);
-    else
-      EXPECT_EQ(Differences(got, want), 0);
+    for (const auto* picture : {&second, &got}) {
+      if (Dimmed(d.mode, d.tint))
+        EXPECT_LE(MostLevels(*picture, want), kDimmedLevels);
+      else
+        EXPECT_EQ(Differences(*picture, want), 0);
+    }
     EXPECT_NE(Differences(got, Picture([] {})), 0);  // the sprite did show
+  }
+}
+
+// The media layer turns and stretches sprites itself, with the renderer's own arithmetic: a sweep of
+// draws at every kind of angle (quarter turns exactly, angles just off them, any other), size, corner
+// and blending, each seen three times (turned and blended at once; turned into the cache; from it),
+// against the renderer's picture.
+TEST_F(DrawShortcutsTest, TurnsAndStretchesOfEveryKindMatchTheRenderer) {
+  // Angles, in radians, that the media layer turns by exactly a whole number of quarters.
+  std::vector<double> quarters;
+  for (const double q : {0.5, 1.0, 1.5, 2.0, -0.5}) {
+    double a = q * 3.14159265358979323846;
+    for (int step = 0; step < 64 && a * (180.0 / 3.14159265358979323846) != q * 180.0; ++step)
+      a = std::nextafter(a, step % 2 == 0 ? 10.0 : -10.0);
+    if (a * (180.0 / 3.14159265358979323846) == q * 180.0) quarters.push_back(a);
+  }
+  ASSERT_GE(quarters.size(), 3u);
+  uint32_t seed = 12345;
+  const auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  constexpr int kModes[] = {kBlendNone, kBlendAlpha, kBlendAdd};
+  for (int i = 0; i < 160; ++i) {
+    const int image = next(3) == 0 ? sheet[next(8)] : sprite;
+    const double scale = next(3) == 0 ? 1.0 : 0.15 + next(400) / 100.0;
+    double angle = (next(2000) - 1000) / 100.0;
+    if (i % 7 == 0) angle = quarters[static_cast<size_t>(next(static_cast<int>(quarters.size())))];
+    if (i % 7 == 1) angle = quarters[0] + (next(2) == 0 ? 1e-7 : -1e-7);
+    if (i % 11 == 0) angle = 0.0;
+    const int mirror = next(3) == 0 ? 1 : 0;
+    const int filter = next(4) == 0 ? 0 : 1;
+    const int mode = kModes[next(3)];
+    const int param = 40 + next(216);
+    const int tint = next(4) == 0 ? 60 + next(196) : 255;
+    const float cx = next(8) == 0 ? -10.0f + next(40) : static_cast<float>(next(80000)) / 100.0f;
+    const float cy = next(8) == 0 ? 590.0f + next(40) / 3.0f : static_cast<float>(next(60000)) / 100.0f;
+    SCOPED_TRACE(testing::Message() << "draw " << i << ": angle " << angle << " scale " << scale << " mirror "
+                                    << mirror << " filter " << filter << " mode " << mode << " tint " << tint
+                                    << " at " << cx << ", " << cy);
+    const auto draw = [&] {
+      SetBlendMode(mode, param);
+      SetFilterMode(filter);
+      SetDrawTint(tint, tint, tint);
+      DrawImageRotatedF(cx, cy, scale, angle, image, 1, mirror);
+    };
+    SetDrawShortcuts(false);
+    const std::vector<uint32_t> want = Picture(draw);
+    SetDrawShortcuts(true);
+    for (int sight = 0; sight < 3; ++sight) {
+      const std::vector<uint32_t> got = Picture(draw);
+      // Kept dimmed in the cache, a smoothly turned sprite's partly transparent pixels may round one
+      // level further off than the stage's sprites do (checked above and on the stage behind the ranking).
+      if (sight > 0 && Dimmed(mode, tint))
+        EXPECT_LE(MostLevels(got, want), kDimmedLevels + 1) << "sight " << sight;
+      else
+        EXPECT_EQ(Differences(got, want), 0) << "sight " << sight;
+    }
   }
 }
 
@@ -207,6 +270,34 @@ TEST_F(DrawShortcutsTest, CachedAndBigStretchedDrawsMakeNoScratchPictures) {
   EXPECT_EQ(SdlAllocationCount(), 0);
 }
 
+TEST_F(DrawShortcutsTest, SpritesTurnedOrStretchedAtNewSizesMakeNoScratchPictures) {
+  // A beam's particles grow and turn every frame, so every draw is new: turned (first sight) and put in
+  // the cache (second) by the media layer, and stretched smoothly, without a picture of SDL's own.
+  float grow = 1.0f;
+  const auto draw = [&] {
+    SetFilterMode(1);
+    SetBlendMode(kBlendAdd, 220);
+    for (int i = 0; i < 12; ++i) {
+      DrawImageRotatedF(60.0f * i + 20.0f, 200.0f, 0.8 + grow + 0.05 * i, 0.3 * i + grow, sprite, 1, i % 2);
+      DrawImageRotatedF(60.0f * i + 20.0f, 400.0f, 0.5 + grow + 0.07 * i, 0.0, sheet[i % 8], 1, 0);
+    }
+  };
+  for (int frame = 0; frame < 3; ++frame, grow += 0.013f) {
+    SetDrawShortcuts(false);
+    const std::vector<uint32_t> want = Picture(draw);
+    SetDrawShortcuts(true);
+    for (int sight = 0; sight < 2; ++sight) {
+      const auto counted = [&] {
+        CountSdlAllocations(true);
+        draw();
+        CountSdlAllocations(false);
+      };
+      EXPECT_EQ(Differences(Picture(counted), want), 0) << "frame " << frame << ", sight " << sight;
+      EXPECT_EQ(SdlAllocationCount(), 0) << "frame " << frame << ", sight " << sight;
+    }
+  }
+}
+
 struct TintedCopy {
   int x, y, r, g, b, trans;
 };
@@ -239,11 +330,15 @@ TEST_F(DrawShortcutsTest, BigPicturesWithTransparentPartsMatchTheRenderer) {
   } kDraws[] = {
       {0, 0, kBlendNone, 0, 255},      // the head-up display's frame
       {433, 350, kBlendNone, 0, 127},  // dimmed, clipped at the bottom-right
-      {40, 60, kBlendAlpha, 255, 127},     {30, 20, kBlendNone, 0, 0},     {50, 30, kBlendNone, 0, 200},
-      {17.5f, 3.25f, kBlendAdd, 140, 255}, {-5, 10, kBlendAlpha, 99, 200},  // clipped at the left
-      {120, 90, kBlendMul, 180, 255},      {433, 350, kBlendNone, 0, 255},  // untinted, clipped at the
-                                                                            // bottom-right
-      {-7.5f, -9, kBlendNone, 0, 255},                                      // and at the top-left
+      {40, 60, kBlendAlpha, 255, 127},
+      {30, 20, kBlendNone, 0, 0},
+      {50, 30, kBlendNone, 0, 200},
+      {17.5f, 3.25f, kBlendAdd, 140, 255},
+      {-5, 10, kBlendAlpha, 99, 200},  // clipped at the left
+      {120, 90, kBlendMul, 180, 255},
+      {433, 350, kBlendNone, 0, 255},   // untinted, clipped at the
+                                        // bottom-right
+      {-7.5f, -9, kBlendNone, 0, 255},  // and at the top-left
   };
   for (const auto& d : kDraws) {
     SCOPED_TRACE(d.x);
