@@ -4,6 +4,7 @@
 #include "media/media_internal.h"
 #include "media/overlay.h"
 #include "media/pixel_blend.h"
+#include "media/sprite_turn.h"
 
 namespace media_detail {
 namespace {
@@ -133,6 +134,20 @@ TextureSlot* DimmedPicture(TextureSlot& slot, const SpriteStates& s) {
   return slot.dimmed;
 }
 
+// Darkens an area of the target by a multiplying fill: the frame darkened by the media layer itself,
+// with the fill's own arithmetic, or the renderer's fill.
+void DarkenArea(const SDL_Rect& area, int r, int g, int b) {
+  if (video.frame != nullptr && video.drawTarget == nullptr) {
+    SDL_RenderFlush(video.renderer);
+    DarkenFrameArea(area, r, g, b);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_MOD);
+  SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
+                         255);
+  SDL_RenderFillRect(video.renderer, &area);
+}
+
 // A tinted opaque picture (a fading or dimmed background) onto the back buffer: copied as it is and
 // darkened by one multiplying fill, which gives the software renderer's tinted copy pixel for pixel at
 // a fraction of the cost of its generic tinting blitter; or, dimmed by the same tint frame after frame,
@@ -149,10 +164,7 @@ bool DrawDarkenedCopy(TextureSlot& slot, const SDL_Rect& source, const SDL_Rect&
   }
   SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, filterMode);
   if (SDL_RenderCopy(video.renderer, slot.texture, &source, &dest) != 0) return false;
-  SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_MOD);
-  SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(s.r), static_cast<Uint8>(s.g),
-                         static_cast<Uint8>(s.b), 255);
-  SDL_RenderFillRect(video.renderer, &dest);
+  DarkenArea(dest, s.r, s.g, s.b);
   return true;
 }
 
@@ -232,14 +244,11 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
                           video.drawTarget == video.backBuffer && SoftwareRenderer();
   if (copyOpaque) {
     SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
-    SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_MOD);
-    SDL_SetRenderDrawColor(video.renderer, static_cast<Uint8>(r), static_cast<Uint8>(g),
-                           static_cast<Uint8>(b), 255);
     ForTileRuns(
         slot, source, x, y, [](uint8_t t) { return t == kTileOpaque; },
         [&](const SDL_Rect& part, const SDL_Rect& dest) {
           SDL_RenderCopy(video.renderer, slot.texture, &part, &dest);
-          if (tinted) SDL_RenderFillRect(video.renderer, &dest);
+          if (tinted) DarkenArea(dest, r, g, b);
         });
     SetTextureStates(slot, blend, 255, r, g, b, slot.scale);
   }
@@ -282,6 +291,33 @@ bool BlendPictureOntoFrame(TextureSlot& slot, const SDL_Rect& source, int x, int
   return true;
 }
 
+// Draws `source` of a picture sharply stretched to `dest` by the frame's own stretching and blending
+// under the render states last given to the picture; false when the draw must go to the renderer.
+bool StretchPictureOntoFrame(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest) {
+  if (!drawShortcuts || !slot.lockable || video.frame == nullptr || video.drawTarget != nullptr) return false;
+  FrameBlend how;
+  if (!FrameBlendFor(slot.blend, slot.alpha, slot.r, slot.g, slot.b, &how)) return false;
+  // A stretch inside the frame the renderer blends as it samples, with its general arithmetic even
+  // untinted at full opacity; one reaching past an edge it stretches into a scratch picture first and
+  // blends that as it blends a copy.
+  const SDL_Rect to{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                    static_cast<int>(dest.h)};
+  if (to.x >= 0 && to.y >= 0 && to.x + to.w <= video.frame->w && to.y + to.h <= video.frame->h)
+    how.plain = false;
+  SDL_RenderFlush(video.renderer);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(slot.texture, nullptr, &pixels, &pitch) != 0) return false;
+  TurnedPicture stretch;
+  const bool made = StretchLikeRenderer(
+      PixelArea{static_cast<const uint32_t*>(pixels), pitch, slot.w, slot.h}, source, dest, false, &stretch);
+  if (made)
+    BlendOntoFrame(stretch.area.pixels, stretch.area.pitch, SDL_Rect{0, 0, stretch.at.w, stretch.at.h},
+                   stretch.at, how);
+  SDL_UnlockTexture(slot.texture);
+  return made;
+}
+
 bool Begin(int handle, int trans, ImageView* view) {
   if (!video.initialised || !FindImage(handle, view)) return false;
   PrepareTexture(*view->slot, trans);
@@ -319,10 +355,11 @@ int DrawRotated(float cx, float cy, double scale, double angle, int handle, int 
   if (smooth && !turned && DrawStretchedSprite(slot, view.rect, dest, filterMode, states)) return 0;
   if (!turned && !smooth && scale == 1.0 && DrawDimmedCopy(slot, view.rect, dest.x, dest.y, states)) return 0;
   PrepareTexture(slot, trans);
-  // The renderer truncates the corner.
-  if (!turned && scale == 1.0 && dest.x >= 0 && dest.y >= 0 &&
+  // The renderer truncates the corner and the size (towards zero).
+  if (!turned && !scaled &&
       BlendPictureOntoFrame(slot, view.rect, static_cast<int>(dest.x), static_cast<int>(dest.y)))
     return 0;
+  if (!turned && scaled && !smooth && StretchPictureOntoFrame(slot, view.rect, dest)) return 0;
   const int result = turned ? SDL_RenderCopyExF(video.renderer, slot.texture, &view.rect, &dest, degrees,
                                                 nullptr, Flip(mirror))
                             : SDL_RenderCopyF(video.renderer, slot.texture, &view.rect, &dest);

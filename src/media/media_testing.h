@@ -50,6 +50,9 @@ long SdlAllocationCount();
 // The media layer's own blending of `n` ARGB8888 pixels from `src` onto `n` RGB888 ones in `dst`, and the
 // same done by SDL's blitter: blend mode kBlendAlpha (plain blending) or kBlendAdd, with the tint r, g, b
 // and the opacity a (0..255 each). 0 on success.
+// The frame's own multiplying darkening of a row of RGB888 pixels, and the renderer's fill doing it.
+int DarkenRowOwn(uint32_t* row, int n, int r, int g, int b);
+int DarkenRowWithRenderer(uint32_t* row, int n, int r, int g, int b);
 int BlendRowOwn(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r, int g, int b, int a);
 int BlendRowWithRenderer(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r, int g, int b,
                          int a);

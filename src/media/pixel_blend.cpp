@@ -88,6 +88,20 @@ void PlainRow(const uint32_t* src, uint32_t* dst, int n, int* done) {
   *done = i;
 }
 
+void DarkenRowFast(uint32_t* row, int n, int r, int g, int b, int* done) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tint = _mm_set_epi16(0, static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
+                                     0, static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), tint));
+    const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), tint));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
+  }
+  *done = i;
+}
+
 void GeneralRow(const uint32_t* src, uint32_t* dst, int n, const FrameBlend& how, int* done) {
   const __m128i zero = _mm_setzero_si128();
   const auto r = static_cast<short>(how.r), g = static_cast<short>(how.g), b = static_cast<short>(how.b),
@@ -116,6 +130,27 @@ bool FrameBlendFor(SDL_BlendMode blend, int alpha, int r, int g, int b, FrameBle
                     b,
                     alpha};
   return true;
+}
+
+void DarkenRow(uint32_t* row, int n, int r, int g, int b) {
+  int i = 0;
+#if defined(__SSE2__)
+  DarkenRowFast(row, n, r, g, b, &i);
+#endif
+  for (; i < n; ++i) {
+    const uint32_t p = row[i];
+    row[i] = (((p >> 16) & 255) * r / 255) << 16 | (((p >> 8) & 255) * g / 255) << 8 | (p & 255) * b / 255;
+  }
+}
+
+void DarkenFrameArea(SDL_Rect area, int r, int g, int b) {
+  SDL_Surface* frame = video.frame;
+  SDL_Rect whole{0, 0, frame->w, frame->h};
+  if (!SDL_IntersectRect(&area, &whole, &area)) return;
+  for (int y = 0; y < area.h; ++y)
+    DarkenRow(reinterpret_cast<uint32_t*>(static_cast<Uint8*>(frame->pixels) + (area.y + y) * frame->pitch) +
+                  area.x,
+              area.w, r, g, b);
 }
 
 void BlendRow(const uint32_t* src, uint32_t* dst, int n, const FrameBlend& how) {
@@ -159,6 +194,28 @@ int BlendRowOwn(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r,
   if (!FrameBlendFor(blend, a, r, g, b, &how)) return -1;
   BlendRow(src, dst, n, how);
   return 0;
+}
+
+int DarkenRowOwn(uint32_t* row, int n, int r, int g, int b) {
+  media_detail::DarkenRow(row, n, r, g, b);
+  return 0;
+}
+
+int DarkenRowWithRenderer(uint32_t* row, int n, int r, int g, int b) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(row, n, 1, 32, n * 4, SDL_PIXELFORMAT_RGB888);
+  if (surface == nullptr) return -1;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  int result = -1;
+  if (renderer != nullptr) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
+                           255);
+    result = SDL_RenderFillRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+    SDL_DestroyRenderer(renderer);
+  }
+  SDL_FreeSurface(surface);
+  return result;
 }
 
 int BlendRowWithRenderer(const uint32_t* src, uint32_t* dst, int n, int blendMode, int r, int g, int b,

@@ -23,6 +23,12 @@ bool FrameBlendFor(SDL_BlendMode blend, int alpha, int r, int g, int b, FrameBle
 
 void BlendRow(const uint32_t* src, uint32_t* dst, int n, const FrameBlend& how);
 
+// Darkens pixels of the frame as the renderer's multiplying fill does: each channel times the tint's,
+// divided by 255 (the spare byte left 0).
+void DarkenRow(uint32_t* row, int n, int r, int g, int b);
+// The same over an area of the frame, clipped to it.
+void DarkenFrameArea(SDL_Rect area, int r, int g, int b);
+
 // Blends `part` of ARGB8888 pixels (`pitch` bytes a row) onto the frame with its corner at `dest`'s,
 // clipped to the frame.
 void BlendOntoFrame(const uint32_t* pixels, int pitch, SDL_Rect part, SDL_Rect dest, const FrameBlend& how);

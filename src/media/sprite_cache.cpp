@@ -185,16 +185,17 @@ class LockedPicture {
 // layer can make the very pixels: a streaming picture, untinted (a copy without blending tints before
 // it turns), with the turned picture inside the area. False when the renderer must do it.
 bool TurnIntoAtlas(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
-  if (atlas->mirror == nullptr || key.turned == 0 || key.r != 255 || key.g != 255 || key.b != 255)
-    return false;
+  if (atlas->mirror == nullptr || key.r != 255 || key.g != 255 || key.b != 255) return false;
   LockedPicture picture(slot);
   TurnedPicture turn;
   const SDL_Rect& area = entry.area;
   const SDL_FRect dest{static_cast<float>(area.x + entry.padX), static_cast<float>(area.y + entry.padY),
                        key.w, key.h};
-  if (!TurnLikeRenderer(picture.area(), key.source, dest, key.degrees, key.mirror != 0, key.filter != 0,
-                        &turn))
-    return false;
+  const bool made = key.turned != 0
+                        ? TurnLikeRenderer(picture.area(), key.source, dest, key.degrees, key.mirror != 0,
+                                           key.filter != 0, &turn)
+                        : StretchLikeRenderer(picture.area(), key.source, dest, key.filter != 0, &turn);
+  if (!made) return false;
   const SDL_Rect& at = turn.at;
   if (at.x < area.x || at.y < area.y || at.x + at.w > area.x + area.w || at.y + at.h > area.y + area.h)
     return false;
@@ -211,17 +212,20 @@ bool TurnIntoAtlas(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) 
   return true;
 }
 
-// A turned draw seen for the first time, onto the frame: turned as the renderer turns it and blended
-// with the frame's own blending; false when the renderer must draw it.
-bool DrawTurnedOnce(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, double degrees,
-                    int mirror, int filter, const SpriteStates& states) {
+// A draw seen for the first time, onto the frame: turned or stretched as the renderer does it and
+// blended with the frame's own blending; false when the renderer must draw it.
+bool DrawOnce(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, double degrees, int mirror,
+              bool turned, int filter, const SpriteStates& states) {
   FrameBlend how;
   if (atlas->mirror == nullptr || video.drawTarget != nullptr || !slot.lockable ||
       !FrameBlendFor(states.blend, states.alpha, states.r, states.g, states.b, &how))
     return false;
   LockedPicture picture(slot);
   TurnedPicture turn;
-  if (!TurnLikeRenderer(picture.area(), source, dest, degrees, mirror != 0, filter != 0, &turn)) return false;
+  const bool made =
+      turned ? TurnLikeRenderer(picture.area(), source, dest, degrees, mirror != 0, filter != 0, &turn)
+             : StretchLikeRenderer(picture.area(), source, dest, filter != 0, &turn);
+  if (!made) return false;
   SDL_RenderFlush(video.renderer);
   BlendOntoFrame(turn.area.pixels, turn.area.pitch, SDL_Rect{0, 0, turn.at.w, turn.at.h}, turn.at, how);
   return true;
@@ -292,7 +296,7 @@ bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FR
   if (filter != 0 && video.frame != nullptr && video.drawTarget == nullptr && slot.lockable &&
       FrameBlendFor(states.blend, states.alpha, states.r, states.g, states.b, &how)) {
     LockedPicture picture(slot);
-    if (StretchLikeRenderer(picture.area(), source, dest, &stretch)) {
+    if (StretchLikeRenderer(picture.area(), source, dest, true, &stretch)) {
       SDL_RenderFlush(video.renderer);
       BlendOntoFrame(stretch.area.pixels, stretch.area.pitch, SDL_Rect{0, 0, w, h}, stretch.at, how);
       ++hits;
@@ -364,7 +368,7 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
     uint64_t& seen = atlas->seen[hash & (kSeenSlots - 1)];
     if (seen != hash) {
       seen = hash;
-      return turned && DrawTurnedOnce(slot, source, dest, degrees, mirror, filter, states);
+      return DrawOnce(slot, source, dest, degrees, mirror, turned, filter, states);
     }
     for (int probe = 0; probe < 8 && entry == nullptr; ++probe) {
       SpriteEntry& e = atlas->entries[(hash + probe) & (kEntrySlots - 1)];

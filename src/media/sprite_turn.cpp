@@ -124,6 +124,20 @@ void StretchSmooth(const PixelArea& src, uint32_t* dst, int dstW, int dstH) {
   }
 }
 
+// A sharp stretch of `src` to dstW x dstH, rows packed: each pixel from the source pixel its centre's
+// 16.16 position falls in.
+void StretchSharp(const PixelArea& src, uint32_t* dst, int dstW, int dstH) {
+  const auto incy = static_cast<uint32_t>((src.h << 16) / dstH),
+             incx = static_cast<uint32_t>((src.w << 16) / dstW);
+  uint32_t posy = incy / 2;
+  for (int i = 0; i < dstH; ++i, posy += incy) {
+    const auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src.pixels) +
+                                                        static_cast<ptrdiff_t>(posy >> 16) * src.pitch);
+    uint32_t posx = incx / 2;
+    for (int j = 0; j < dstW; ++j, posx += incx) *dst++ = row[posx >> 16];
+  }
+}
+
 // (sx, sy) turned about `center`.
 void Rotate(double sx, double sy, double sine, double cosine, const SDL_FPoint& center, double* dx,
             double* dy) {
@@ -275,14 +289,18 @@ bool Inside(const PixelArea& picture, const SDL_Rect& source) {
 
 }  // namespace
 
-bool StretchLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SDL_FRect& dest,
+bool StretchLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SDL_FRect& dest, bool smooth,
                          TurnedPicture* out) {
   if (!kSameArithmetic || picture.pixels == nullptr || !Inside(picture, source)) return false;
   const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
-  if (w <= 0 || h <= 0 || w > kMostStretched || h > kMostStretched || source.w < 2 || source.h < 2)
-    return false;
+  if (w <= 0 || h <= 0 || w > kMostStretched || h > kMostStretched) return false;
   if (w == source.w && h == source.h) return false;  // a plain copy, not a stretch
-  StretchSmooth(Region(picture, source), stretched, w, h);
+  if (!smooth)
+    StretchSharp(Region(picture, source), stretched, w, h);
+  else if (source.w >= 2 && source.h >= 2)
+    StretchSmooth(Region(picture, source), stretched, w, h);
+  else
+    return false;
   out->area = PixelArea{stretched, w * 4, w, h};
   out->at = SDL_Rect{static_cast<int>(dest.x), static_cast<int>(dest.y), w, h};
   return true;

@@ -32,9 +32,10 @@ struct TurnedPicture {
 bool TurnLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SDL_FRect& dest, double degrees,
                       bool mirror, bool smooth, TurnedPicture* out);
 
-// The picture of a smooth stretch of `source` to `dest`'s whole-pixel size, landing at its truncated
-// corner, as the renderer stretches it before it tints and blends. False as above.
-bool StretchLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SDL_FRect& dest,
+// The picture of a smooth or sharp stretch of `source` to `dest`'s whole-pixel size, landing at its
+// truncated corner, as the renderer stretches it before it tints and blends. False as above, and for a
+// draw of the source's own size.
+bool StretchLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SDL_FRect& dest, bool smooth,
                          TurnedPicture* out);
 
 }  // namespace media_detail

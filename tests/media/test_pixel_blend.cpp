@@ -59,4 +59,28 @@ TEST(PixelBlend, MatchesTheRendererForEveryLevel) {
   }
 }
 
+TEST(PixelBlend, DarkeningMatchesTheRenderersMultiplyingFillForEveryLevel) {
+  // Every tint level against every channel level, the three channels holding them in other arrangements,
+  // the unused byte set; rows of odd lengths at odd starts.
+  std::vector<uint32_t> before(256), sdl(256), ours(256);
+  long differing = 0;
+  for (int tint = 0; tint < 256; ++tint) {
+    for (uint32_t v = 0; v < 256; ++v)
+      before[v] = (v ^ 0xA5) << 24 | v << 16 | (255 - v) << 8 | (v * 7 & 255);
+    sdl = before;
+    ours = before;
+    const int r = tint, g = 255 - tint, b = tint ^ 0x3C;
+    ASSERT_EQ(DarkenRowWithRenderer(sdl.data(), 256, r, g, b), 0);
+    const int start = tint % 3, n = 256 - start - tint % 5;
+    ASSERT_EQ(DarkenRowOwn(ours.data() + start, n, r, g, b), 0);
+    for (int x = start; x < start + n; ++x) {
+      if ((ours[x] & 0xFFFFFF) == (sdl[x] & 0xFFFFFF)) continue;
+      if (differing++ < 3)
+        ADD_FAILURE() << std::hex << "pixel " << before[x] << " by " << r << "," << g << "," << b
+                      << ": renderer " << (sdl[x] & 0xFFFFFF) << ", ours " << (ours[x] & 0xFFFFFF);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 }  // namespace

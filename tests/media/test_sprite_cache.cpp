@@ -174,20 +174,33 @@ TEST_F(DrawShortcutsTest, TurnsAndStretchesOfEveryKindMatchTheRenderer) {
     return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
   };
   constexpr int kModes[] = {kBlendNone, kBlendAlpha, kBlendAdd};
-  for (int i = 0; i < 160; ++i) {
+  // Then forty stretches only (unturned, unmirrored), sharp and smooth, and twenty draws scaled by a
+  // hair, which keep their size.
+  for (int i = 0; i < 220; ++i) {
     const int image = next(3) == 0 ? sheet[next(8)] : sprite;
-    const double scale = next(3) == 0 ? 1.0 : 0.15 + next(400) / 100.0;
+    double scale = next(3) == 0 ? 1.0 : 0.15 + next(400) / 100.0;
     double angle = (next(2000) - 1000) / 100.0;
     if (i % 7 == 0) angle = quarters[static_cast<size_t>(next(static_cast<int>(quarters.size())))];
     if (i % 7 == 1) angle = quarters[0] + (next(2) == 0 ? 1e-7 : -1e-7);
     if (i % 11 == 0) angle = 0.0;
-    const int mirror = next(3) == 0 ? 1 : 0;
-    const int filter = next(4) == 0 ? 0 : 1;
-    const int mode = kModes[next(3)];
+    if (i >= 160) angle = 0.0;
+    if (i >= 200) scale = 1.0 + next(36) / 1000.0;  // drawn at its own whole-pixel size all the same
+    const int mirror = i < 160 && next(3) == 0 ? 1 : 0;
+    int filter = next(4) == 0 ? 0 : 1;
+    int mode = kModes[next(3)];
     const int param = 40 + next(216);
-    const int tint = next(4) == 0 ? 60 + next(196) : 255;
-    const float cx = next(8) == 0 ? -10.0f + next(40) : static_cast<float>(next(80000)) / 100.0f;
+    int tint = next(4) == 0 ? 60 + next(196) : 255;
+    float cx = next(8) == 0 ? -10.0f + next(40) : static_cast<float>(next(80000)) / 100.0f;
     const float cy = next(8) == 0 ? 590.0f + next(40) / 3.0f : static_cast<float>(next(60000)) / 100.0f;
+    // Half the stretches sharp under plain blending, which the renderer blends with other arithmetic
+    // inside the frame than past its edge; every other one of those past the left edge.
+    const bool plainSharp = i >= 160 && i < 200 && i % 2 == 0;
+    if (plainSharp) {
+      filter = 0;
+      mode = kBlendNone;
+      tint = 255;
+      if (i % 4 == 0) cx = static_cast<float>(next(6));
+    }
     SCOPED_TRACE(testing::Message() << "draw " << i << ": angle " << angle << " scale " << scale << " mirror "
                                     << mirror << " filter " << filter << " mode " << mode << " tint " << tint
                                     << " at " << cx << ", " << cy);
