@@ -278,23 +278,21 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
 // Draws `source` of a picture, unscaled, with its corner at (x, y), by the frame's own blending under
 // the render states last given to the picture; false when the draw must go to the renderer.
 bool BlendPictureOntoFrame(TextureSlot& slot, const SDL_Rect& source, int x, int y) {
-  if (!drawShortcuts || !slot.lockable || video.frame == nullptr || video.drawTarget != nullptr) return false;
+  if (!drawShortcuts || video.frame == nullptr || video.drawTarget != nullptr) return false;
   FrameBlend how;
   if (!FrameBlendFor(slot.blend, slot.alpha, slot.r, slot.g, slot.b, &how)) return false;
   SDL_RenderFlush(video.renderer);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(slot.texture, nullptr, &pixels, &pitch) != 0) return false;
-  BlendOntoFrame(static_cast<const uint32_t*>(pixels), pitch, source, SDL_Rect{x, y, source.w, source.h},
+  const PicturePixels picture(slot);
+  if (picture.area().pixels == nullptr) return false;
+  BlendOntoFrame(picture.area().pixels, picture.area().pitch, source, SDL_Rect{x, y, source.w, source.h},
                  how);
-  SDL_UnlockTexture(slot.texture);
   return true;
 }
 
 // Draws `source` of a picture sharply stretched to `dest` by the frame's own stretching and blending
 // under the render states last given to the picture; false when the draw must go to the renderer.
 bool StretchPictureOntoFrame(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest) {
-  if (!drawShortcuts || !slot.lockable || video.frame == nullptr || video.drawTarget != nullptr) return false;
+  if (!drawShortcuts || video.frame == nullptr || video.drawTarget != nullptr) return false;
   FrameBlend how;
   if (!FrameBlendFor(slot.blend, slot.alpha, slot.r, slot.g, slot.b, &how)) return false;
   // A stretch inside the frame the renderer blends as it samples, with its general arithmetic even
@@ -305,17 +303,12 @@ bool StretchPictureOntoFrame(TextureSlot& slot, const SDL_Rect& source, const SD
   if (to.x >= 0 && to.y >= 0 && to.x + to.w <= video.frame->w && to.y + to.h <= video.frame->h)
     how.plain = false;
   SDL_RenderFlush(video.renderer);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(slot.texture, nullptr, &pixels, &pitch) != 0) return false;
+  const PicturePixels picture(slot);
   TurnedPicture stretch;
-  const bool made = StretchLikeRenderer(
-      PixelArea{static_cast<const uint32_t*>(pixels), pitch, slot.w, slot.h}, source, dest, false, &stretch);
-  if (made)
-    BlendOntoFrame(stretch.area.pixels, stretch.area.pitch, SDL_Rect{0, 0, stretch.at.w, stretch.at.h},
-                   stretch.at, how);
-  SDL_UnlockTexture(slot.texture);
-  return made;
+  if (!StretchLikeRenderer(picture.area(), source, dest, false, &stretch)) return false;
+  BlendOntoFrame(stretch.area.pixels, stretch.area.pitch, SDL_Rect{0, 0, stretch.at.w, stretch.at.h},
+                 stretch.at, how);
+  return true;
 }
 
 bool Begin(int handle, int trans, ImageView* view) {
@@ -401,6 +394,23 @@ void RestoreDrawState(const DrawState& state) {
   tintG = state.g;
   tintB = state.b;
   filterMode = state.filter;
+}
+
+PicturePixels::PicturePixels(TextureSlot& slot) : slot_(slot) {
+  if (slot.pixels != nullptr) {
+    area_ = PixelArea{static_cast<const uint32_t*>(slot.pixels->pixels), slot.pixels->pitch, slot.pixels->w,
+                      slot.pixels->h};
+    return;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!slot.lockable || SDL_LockTexture(slot.texture, nullptr, &pixels, &pitch) != 0) return;
+  locked_ = true;
+  area_ = PixelArea{static_cast<const uint32_t*>(pixels), pitch, slot.w, slot.h};
+}
+
+PicturePixels::~PicturePixels() {
+  if (locked_) SDL_UnlockTexture(slot_.texture);
 }
 
 void DropDimmedPicture(TextureSlot& slot) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "media/media.h"
+#include "media/pixel_blend.h"
 
 namespace media_detail {
 
@@ -100,6 +101,22 @@ constexpr int kShownTile = 32;
 constexpr uint8_t kTileHidden = 0;  // every pixel fully transparent
 constexpr uint8_t kTileShown = 1;   // some pixel shows
 constexpr uint8_t kTileOpaque = 2;  // every pixel fully opaque
+
+// A picture's pixels for the frame's own drawing: the kept copy of a big picture's, or a streaming
+// texture's own, held locked while this lives; no pixels when the picture has neither.
+class PicturePixels {
+ public:
+  explicit PicturePixels(TextureSlot& slot);
+  ~PicturePixels();
+  PicturePixels(const PicturePixels&) = delete;
+  PicturePixels& operator=(const PicturePixels&) = delete;
+  const PixelArea& area() const { return area_; }
+
+ private:
+  TextureSlot& slot_;
+  PixelArea area_;
+  bool locked_ = false;
+};
 
 // Frees a picture's dimmed copy (when it is deleted or parked).
 void DropDimmedPicture(TextureSlot& slot);

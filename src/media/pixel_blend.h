@@ -8,6 +8,13 @@
 
 namespace media_detail {
 
+// A picture of ARGB8888 pixels, `pitch` bytes a row.
+struct PixelArea {
+  const uint32_t* pixels = nullptr;
+  int pitch = 0;
+  int w = 0, h = 0;
+};
+
 // How a picture's pixels go onto the frame, as the renderer would blend them: plain blending untinted
 // at full opacity (its fast blitter: each channel (src x a >> 8) + (dst x (255 - a) >> 8), a fully
 // transparent pixel leaving the frame alone and an opaque one replacing it), or, with a tint or part

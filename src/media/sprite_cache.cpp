@@ -159,34 +159,12 @@ void TrimReadBack(SpriteEntry& entry) {
   }
 }
 
-// A streaming picture's pixels, held for the frame's own turning and blending.
-class LockedPicture {
- public:
-  explicit LockedPicture(TextureSlot& slot) : slot_(slot) {
-    if (!slot.lockable) return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(slot.texture, nullptr, &pixels, &pitch) != 0) return;
-    area_ = PixelArea{static_cast<const uint32_t*>(pixels), pitch, slot.w, slot.h};
-  }
-  ~LockedPicture() {
-    if (area_.pixels != nullptr) SDL_UnlockTexture(slot_.texture);
-  }
-  LockedPicture(const LockedPicture&) = delete;
-  LockedPicture& operator=(const LockedPicture&) = delete;
-  const PixelArea& area() const { return area_; }
-
- private:
-  TextureSlot& slot_;
-  PixelArea area_;
-};
-
 // Turns the sprite into its cleared area of the atlas as the renderer's turn would, when the media
-// layer can make the very pixels: a streaming picture, untinted (a copy without blending tints before
-// it turns), with the turned picture inside the area. False when the renderer must do it.
+// layer can make the very pixels: a picture whose pixels it can read, untinted (a copy without blending tints
+// before it turns), with the turned picture inside the area. False when the renderer must do it.
 bool TurnIntoAtlas(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
   if (atlas->mirror == nullptr || key.r != 255 || key.g != 255 || key.b != 255) return false;
-  LockedPicture picture(slot);
+  PicturePixels picture(slot);
   TurnedPicture turn;
   const SDL_Rect& area = entry.area;
   const SDL_FRect dest{static_cast<float>(area.x + entry.padX), static_cast<float>(area.y + entry.padY),
@@ -217,10 +195,10 @@ bool TurnIntoAtlas(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) 
 bool DrawOnce(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, double degrees, int mirror,
               bool turned, int filter, const SpriteStates& states) {
   FrameBlend how;
-  if (atlas->mirror == nullptr || video.drawTarget != nullptr || !slot.lockable ||
+  if (atlas->mirror == nullptr || video.drawTarget != nullptr ||
       !FrameBlendFor(states.blend, states.alpha, states.r, states.g, states.b, &how))
     return false;
-  LockedPicture picture(slot);
+  PicturePixels picture(slot);
   TurnedPicture turn;
   const bool made =
       turned ? TurnLikeRenderer(picture.area(), source, dest, degrees, mirror != 0, filter != 0, &turn)
@@ -293,9 +271,9 @@ bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FR
   // Stretched by the media layer and blended onto the frame, where it can make the very pixels.
   FrameBlend how;
   TurnedPicture stretch;
-  if (filter != 0 && video.frame != nullptr && video.drawTarget == nullptr && slot.lockable &&
+  if (filter != 0 && video.frame != nullptr && video.drawTarget == nullptr &&
       FrameBlendFor(states.blend, states.alpha, states.r, states.g, states.b, &how)) {
-    LockedPicture picture(slot);
+    PicturePixels picture(slot);
     if (StretchLikeRenderer(picture.area(), source, dest, true, &stretch)) {
       SDL_RenderFlush(video.renderer);
       BlendOntoFrame(stretch.area.pixels, stretch.area.pitch, SDL_Rect{0, 0, w, h}, stretch.at, how);

@@ -7,14 +7,9 @@
 
 #include <cstdint>
 
-namespace media_detail {
+#include "media/pixel_blend.h"
 
-// A picture of ARGB8888 pixels, `pitch` bytes a row.
-struct PixelArea {
-  const uint32_t* pixels = nullptr;
-  int pitch = 0;
-  int w = 0, h = 0;
-};
+namespace media_detail {
 
 // What the renderer blends for a draw: its turned (or stretched) picture and where that lands.
 struct TurnedPicture {

@@ -177,7 +177,9 @@ TEST_F(DrawShortcutsTest, TurnsAndStretchesOfEveryKindMatchTheRenderer) {
   // Then forty stretches only (unturned, unmirrored), sharp and smooth, and twenty draws scaled by a
   // hair, which keep their size.
   for (int i = 0; i < 220; ++i) {
-    const int image = next(3) == 0 ? sheet[next(8)] : sprite;
+    // Now and then a big picture, whose pixels the media layer keeps rather than reads from its texture.
+    const bool big = i % 9 == 4;
+    const int image = big ? frame : next(3) == 0 ? sheet[next(8)] : sprite;
     double scale = next(3) == 0 ? 1.0 : 0.15 + next(400) / 100.0;
     double angle = (next(2000) - 1000) / 100.0;
     if (i % 7 == 0) angle = quarters[static_cast<size_t>(next(static_cast<int>(quarters.size())))];
@@ -185,6 +187,7 @@ TEST_F(DrawShortcutsTest, TurnsAndStretchesOfEveryKindMatchTheRenderer) {
     if (i % 11 == 0) angle = 0.0;
     if (i >= 160) angle = 0.0;
     if (i >= 200) scale = 1.0 + next(36) / 1000.0;  // drawn at its own whole-pixel size all the same
+    if (big && scale > 1.2) scale = 1.2 - scale / 10;
     const int mirror = i < 160 && next(3) == 0 ? 1 : 0;
     int filter = next(4) == 0 ? 0 : 1;
     int mode = kModes[next(3)];
