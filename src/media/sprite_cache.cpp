@@ -310,7 +310,12 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
     padY = radius - h / 2;
     areaW = areaH = 2 * radius + 2;
   }
-  if (areaW > kMaxEntrySide || areaH > kMaxEntrySide) return false;
+  // Too big for the atlas: turned or stretched for this draw alone.
+  if (areaW > kMaxEntrySide || areaH > kMaxEntrySide) {
+    if (!DrawOnce(slot, source, dest, degrees, mirror, turned, filter, states)) return false;
+    ++hits;  // served without a scratch picture, as a stretch through the kept one is
+    return true;
+  }
   // Dimmed under plain blending (the stage behind the ranking), the atlas keeps the picture dimmed, so
   // its draws blend untinted colours: the renderer blends those several times faster than it blends with
   // a tint, within a level of rounding where a pixel is partly transparent. Added light keeps its tint:

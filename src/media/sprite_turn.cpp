@@ -16,8 +16,9 @@
 namespace media_detail {
 namespace {
 
-constexpr int kMostStretched = 512;  // a stretched picture's sides
-constexpr int kMostTurned = 768;     // a turned one's (a 512-pixel square turned by 45 degrees: 726)
+constexpr int kMostStretched = 1024;  // a stretched picture's sides (a charge ring eight times its size)
+constexpr int kMostTurned =
+    768;  // a turned one's (a 512-pixel square turned by 45 degrees: 726; bigger ones go to the renderer)
 
 uint32_t stretched[kMostStretched * kMostStretched];
 uint32_t turned[kMostTurned * kMostTurned];
