@@ -16,18 +16,20 @@
 namespace media_detail {
 namespace {
 
-constexpr int kMostStretched = 1024;  // a stretched picture's sides (a charge ring eight times its size)
-constexpr int kMostTurned =
-    768;  // a turned one's (a 512-pixel square turned by 45 degrees: 726; bigger ones go to the renderer)
-
-uint32_t stretched[kMostStretched * kMostStretched];
-uint32_t turned[kMostTurned * kMostTurned];
-
 #if defined(__SSE2__)
 constexpr bool kSameArithmetic = true;
 #else
 constexpr bool kSameArithmetic = false;  // the renderer's plain C or NEON stretch rounds differently
 #endif
+
+// A stretched picture's sides (a charge ring eight times its size), and a turned one's (a 512-pixel
+// square turned by 45 degrees: 726; bigger ones go to the renderer).
+constexpr int kMostStretched = 1024;
+constexpr int kMostTurned = 768;
+
+// The pictures made, kept for the whole run (none where the renderer's arithmetic is another).
+uint32_t stretched[kSameArithmetic ? kMostStretched * kMostStretched : 1];
+uint32_t turned[kSameArithmetic ? kMostTurned * kMostTurned : 1];
 
 uint32_t At(const PixelArea& p, int x, int y) {
   return *reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(p.pixels) +
