@@ -115,19 +115,7 @@ TextureSlot* DimmedPicture(TextureSlot& slot, const SpriteStates& s) {
   slot.dimmedTint = -1;
   if (SDL_SetRenderTarget(video.renderer, slot.dimmed->texture) != 0) return nullptr;
   SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, s.r, s.g, s.b, 0);
-  int result = SDL_RenderCopy(video.renderer, slot.texture, nullptr, nullptr);
-  // A picture the frame's own blending draws keeps its dimmed pixels too, read back as the renderer
-  // dimmed them; without them the dimmed picture goes to the renderer.
-  if (result == 0 && slot.pixels != nullptr && video.frame != nullptr) {
-    if (slot.dimmed->pixels == nullptr)
-      slot.dimmed->pixels = SDL_CreateRGBSurfaceWithFormat(0, slot.w, slot.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (slot.dimmed->pixels != nullptr &&
-        SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, slot.dimmed->pixels->pixels,
-                             slot.dimmed->pixels->pitch) != 0) {
-      SDL_FreeSurface(slot.dimmed->pixels);
-      slot.dimmed->pixels = nullptr;
-    }
-  }
+  const int result = SDL_RenderCopy(video.renderer, slot.texture, nullptr, nullptr);
   SDL_SetRenderTarget(video.renderer, video.drawTarget);
   if (result != 0) return nullptr;
   slot.dimmedTint = tint;
@@ -203,17 +191,16 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
   if (!drawShortcuts || slot.shownTiles.empty()) return false;
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_MUL) return false;
   const int r = slot.r, g = slot.g, b = slot.b;
-  // Dimmed frame after frame under plain blending: the opaque tiles are copied from the dimmed picture
-  // and the others blended from it untinted, within a level of rounding where a pixel is partly
-  // transparent.
+  // Dimmed frame after frame under plain blending, the picture is kept dimmed. Into the software frame
+  // its opaque tiles are copied from there and the media layer blends the others itself, with the tint,
+  // exactly (below). Elsewhere the others are blended from the dimmed picture untinted too, within a
+  // level of rounding where a pixel is partly transparent.
+  const bool ownBlending = slot.pixels != nullptr && video.frame != nullptr && video.drawTarget == nullptr;
   TextureSlot* dimmed = nullptr;
   if (blend == SDL_BLENDMODE_BLEND && (r != 255 || g != 255 || b != 255))
     dimmed = DimmedPicture(slot, SpriteStates{blend, slot.alpha, r, g, b});
-  if (dimmed != nullptr) {
+  if (dimmed != nullptr && !ownBlending) {
     const int alpha = slot.alpha;
-    FrameBlend how;
-    const bool own = dimmed->pixels != nullptr && video.frame != nullptr && video.drawTarget == nullptr &&
-                     FrameBlendFor(SDL_BLENDMODE_BLEND, alpha, 255, 255, 255, &how);
     if (alpha == 255) {
       SetTextureStates(*dimmed, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
       ForTileRuns(
@@ -222,33 +209,28 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
             SDL_RenderCopy(video.renderer, dimmed->texture, &part, &dest);
           });
     }
-    const auto blended = [alpha](uint8_t t) { return t == kTileShown || (t == kTileOpaque && alpha != 255); };
-    if (own) {
-      SDL_RenderFlush(video.renderer);
-      const auto* pixels = static_cast<const uint32_t*>(dimmed->pixels->pixels);
-      ForTileRuns(slot, source, x, y, blended, [&](const SDL_Rect& part, const SDL_Rect& dest) {
-        BlendOntoFrame(pixels, dimmed->pixels->pitch, part, dest, how);
-      });
-      return true;
-    }
     SetTextureStates(*dimmed, SDL_BLENDMODE_BLEND, alpha, 255, 255, 255, slot.scale);
-    ForTileRuns(slot, source, x, y, blended, [&](const SDL_Rect& part, const SDL_Rect& dest) {
-      SDL_RenderCopy(video.renderer, dimmed->texture, &part, &dest);
-    });
+    ForTileRuns(
+        slot, source, x, y,
+        [alpha](uint8_t t) { return t == kTileShown || (t == kTileOpaque && alpha != 255); },
+        [&](const SDL_Rect& part, const SDL_Rect& dest) {
+          SDL_RenderCopy(video.renderer, dimmed->texture, &part, &dest);
+        });
     return true;
   }
   // Under plain blending at full opacity an opaque pixel lands as it is (or darkened by the tint), so
-  // the opaque tiles are plain copies, darkened by a fill when tinted.
+  // the opaque tiles are plain copies, of the dimmed picture or darkened by a fill when tinted.
   const bool tinted = r != 255 || g != 255 || b != 255;
   const bool copyOpaque = blend == SDL_BLENDMODE_BLEND && slot.alpha == 255 &&
                           video.drawTarget == video.backBuffer && SoftwareRenderer();
   if (copyOpaque) {
-    SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
+    TextureSlot& from = dimmed != nullptr ? *dimmed : slot;
+    SetTextureStates(from, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
     ForTileRuns(
         slot, source, x, y, [](uint8_t t) { return t == kTileOpaque; },
         [&](const SDL_Rect& part, const SDL_Rect& dest) {
-          SDL_RenderCopy(video.renderer, slot.texture, &part, &dest);
-          if (tinted) DarkenArea(dest, r, g, b);
+          SDL_RenderCopy(video.renderer, from.texture, &part, &dest);
+          if (tinted && dimmed == nullptr) DarkenArea(dest, r, g, b);
         });
     SetTextureStates(slot, blend, 255, r, g, b, slot.scale);
   }
@@ -416,7 +398,6 @@ PicturePixels::~PicturePixels() {
 void DropDimmedPicture(TextureSlot& slot) {
   if (slot.dimmed == nullptr) return;
   SDL_DestroyTexture(slot.dimmed->texture);
-  SDL_FreeSurface(slot.dimmed->pixels);
   delete slot.dimmed;
   slot.dimmed = nullptr;
   slot.dimmedTint = slot.lastTint = -1;

@@ -316,12 +316,14 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
     ++hits;  // served without a scratch picture, as a stretch through the kept one is
     return true;
   }
-  // Dimmed under plain blending (the stage behind the ranking), the atlas keeps the picture dimmed, so
-  // its draws blend untinted colours: the renderer blends those several times faster than it blends with
-  // a tint, within a level of rounding where a pixel is partly transparent. Added light keeps its tint:
-  // the renderer adds either way at the same cost, so the picture stays exact there.
-  const bool dimmed =
-      states.blend == SDL_BLENDMODE_BLEND && (states.r != 255 || states.g != 255 || states.b != 255);
+  // Dimmed under plain blending (the stage behind the ranking) and blended by the renderer, the atlas
+  // keeps the picture dimmed, so its draws blend untinted colours: the renderer blends those several
+  // times faster than it blends with a tint, within a level of rounding where a pixel is partly
+  // transparent. Added light keeps its tint: the renderer adds either way at the same cost, so the
+  // picture stays exact there. The frame's own blending takes a tint exactly at no extra cost.
+  const bool ownBlending = atlas->mirror != nullptr && video.drawTarget == nullptr;
+  const bool dimmed = states.blend == SDL_BLENDMODE_BLEND &&
+                      (states.r != 255 || states.g != 255 || states.b != 255) && !ownBlending;
   const uint8_t keepR = static_cast<uint8_t>(dimmed ? states.r : 255);
   const uint8_t keepG = static_cast<uint8_t>(dimmed ? states.g : 255);
   const uint8_t keepB = static_cast<uint8_t>(dimmed ? states.b : 255);
@@ -388,6 +390,9 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
 
 bool DrawDimmedCopy(TextureSlot& slot, const SDL_Rect& source, float x, float y, const SpriteStates& states) {
   if (states.blend != SDL_BLENDMODE_BLEND || (states.r == 255 && states.g == 255 && states.b == 255))
+    return false;
+  // The frame's own blending takes a tinted copy of a picture whose pixels it can read as it is.
+  if (video.frame != nullptr && video.drawTarget == nullptr && (slot.lockable || slot.pixels != nullptr))
     return false;
   const SDL_FRect dest{x, y, static_cast<float>(source.w), static_cast<float>(source.h)};
   return DrawCachedSprite(slot, source, dest, 0.0, 0, false, 0, states);

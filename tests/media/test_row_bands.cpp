@@ -76,16 +76,13 @@ TEST_F(RowBandsTest, BandedPicturesMatchTheRenderer) {
   const struct {
     const char* what;
     int mode, param, tint;
-    int levels;  // the most a channel may differ: dimmed sprites come from the sprite cache kept dimmed,
-                 // whose partly transparent pixels round a little differently (up to 2 levels a blend;
-                 // here pictures lie a few deep over each other, and their roundings add up to 3)
   } kStates[] = {
-      {"plain, as the block layer draws", kBlendNone, 0, 255, 0},
-      {"alpha at full strength", kBlendAlpha, 255, 255, 0},
-      {"half transparent", kBlendAlpha, 128, 255, 0},
-      {"additive, as after an ice block's cell", kBlendAdd, 200, 255, 0},
-      {"dimmed", kBlendNone, 0, 127, 3},
-      {"multiplied", kBlendMul, 180, 255, 0},
+      {"plain, as the block layer draws", kBlendNone, 0, 255},
+      {"alpha at full strength", kBlendAlpha, 255, 255},
+      {"half transparent", kBlendAlpha, 128, 255},
+      {"additive, as after an ice block's cell", kBlendAdd, 200, 255},
+      {"dimmed", kBlendNone, 0, 127},
+      {"multiplied", kBlendMul, 180, 255},
   };
   // Whole, and clipped at each edge of the screen.
   const struct {
@@ -106,7 +103,7 @@ TEST_F(RowBandsTest, BandedPicturesMatchTheRenderer) {
     const std::vector<uint32_t> want = Screen(draw);
     SetDrawShortcuts(true);
     const std::vector<uint32_t> got = Screen(draw);
-    EXPECT_LE(MostLevels(got, want), s.levels);
+    EXPECT_EQ(MostLevels(got, want), 0);
   }
 }
 

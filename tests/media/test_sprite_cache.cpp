@@ -15,10 +15,6 @@
 namespace {
 
 constexpr int kW = 800, kH = 600;
-// Dimmed pictures blended from the cache: the most a channel may differ from the renderer's picture.
-constexpr int kDimmedLevels = 2;
-
-bool Dimmed(int mode, int tint) { return tint != 255 && (mode == kBlendNone || mode == kBlendAlpha); }
 
 // Colours and opacities that change from pixel to pixel, so that any shift or rounding shows.
 uint32_t Pattern(int x, int y, bool opaque) {
@@ -142,14 +138,9 @@ TEST_F(DrawShortcutsTest, TurnedAndScaledSpritesFromTheCacheMatchTheRenderer) {
     const long hitsBefore = SpriteCacheHits();
     const std::vector<uint32_t> got = Picture(draw);
     EXPECT_EQ(SpriteCacheHits(), hitsBefore + 1);
-    // Dimmed under plain blending the atlas keeps the picture dimmed and its partly transparent pixels
-    // round a little differently; every other draw is exact.
-    for (const auto* picture : {&second, &got}) {
-      if (Dimmed(d.mode, d.tint))
-        EXPECT_LE(MostLevels(*picture, want), kDimmedLevels);
-      else
-        EXPECT_EQ(Differences(*picture, want), 0);
-    }
+    // Dimmed ones too: the frame blends the kept picture with the tint, as the renderer would.
+    EXPECT_EQ(Differences(second, want), 0);
+    EXPECT_EQ(Differences(got, want), 0);
     EXPECT_NE(Differences(got, Picture([] {})), 0);  // the sprite did show
   }
 }
@@ -218,12 +209,7 @@ TEST_F(DrawShortcutsTest, TurnsAndStretchesOfEveryKindMatchTheRenderer) {
     SetDrawShortcuts(true);
     for (int sight = 0; sight < 3; ++sight) {
       const std::vector<uint32_t> got = Picture(draw);
-      // Kept dimmed in the cache, a smoothly turned sprite's partly transparent pixels may round one
-      // level further off than the stage's sprites do (checked above and on the stage behind the ranking).
-      if (sight > 0 && Dimmed(mode, tint))
-        EXPECT_LE(MostLevels(got, want), kDimmedLevels + 1) << "sight " << sight;
-      else
-        EXPECT_EQ(Differences(got, want), 0) << "sight " << sight;
+      EXPECT_EQ(Differences(got, want), 0) << "sight " << sight;
     }
   }
 }
@@ -369,15 +355,8 @@ TEST_F(DrawShortcutsTest, BigPicturesWithTransparentPartsMatchTheRenderer) {
     SetDrawShortcuts(false);
     const std::vector<uint32_t> want = Picture(draw);
     SetDrawShortcuts(true);
-    // Over a few frames: once the tint has held, a dimmed picture is drawn from, within the rounding of
-    // plain blending where it is partly transparent.
-    for (int pass = 0; pass < 4; ++pass) {
-      const std::vector<uint32_t> got = Picture(draw);
-      if (Dimmed(d.mode, d.tint))
-        EXPECT_LE(MostLevels(got, want), kDimmedLevels) << pass;
-      else
-        EXPECT_EQ(Differences(got, want), 0) << pass;
-    }
+    // Over a few frames, while the tint holds (the stage behind the ranking).
+    for (int pass = 0; pass < 4; ++pass) EXPECT_EQ(Differences(Picture(draw), want), 0) << pass;
   }
 }
 

@@ -1,7 +1,7 @@
-// Behind the ranking the cleared stage is drawn dimmed. The software renderer's shortcuts keep the dimmed
-// pictures of its sprites ready in the sprite cache and blend them plainly, which rounds a partly
-// transparent pixel a little differently from blending with a tint. Checked on real frames of the recorded
-// stage-1 clear: the stage drawn with the shortcuts against the renderer's own picture of it.
+// Behind the ranking the cleared stage is drawn dimmed. With the software renderer the media layer blends
+// the tinted pictures into the frame itself, with the renderer's own arithmetic. Checked on real frames
+// of the recorded stage-1 clear: the stage drawn with the shortcuts is the renderer's own picture of it,
+// pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,10 +24,6 @@
 namespace {
 
 constexpr int kW = 800, kH = 600;
-// The stated tolerance: no channel of any pixel more than this many levels off, and the mean difference
-// over every channel of the frame under this many hundredths of a level.
-constexpr int kMostLevels = 2;
-constexpr double kMostMeanHundredths = 5;
 // Frames of the clear sequence looked at: its first, the time counting up, the table filling, its end.
 constexpr int kLookAt[] = {2, 60, 180, 420, 690};
 constexpr int kClearSequence = 22;
@@ -73,7 +69,7 @@ void AfterScene(void* user, long) {
   if (GameState != kClearSequence || run->looked >= std::size(kLookAt) || SceneTimer != kLookAt[run->looked])
     return;
   ++run->looked;
-  DimmedStage(true);  // a draw seen once is left to the renderer; the sequence has drawn these before
+  DimmedStage(true);  // once first, so the sprite cache holds what the sequence has drawn before
   const long before = SpriteCacheHits();
   const std::vector<uint32_t> fast = DimmedStage(true);
   const long dimmed = SpriteCacheHits() - before;
@@ -95,7 +91,7 @@ void AfterScene(void* user, long) {
   SetDrawTint(127, 127, 127);  // as the sequence leaves it for its next frame
 }
 
-TEST(DimmedStage, ClearSequenceStaysWithinTheStatedToleranceOfTheRenderersPicture) {
+TEST(DimmedStage, ClearSequenceIsTheRenderersPicture) {
   testing_support::TempDataDir data{"dimmed-stage"};
   testing_support::CopyBuiltTree(data);
   if (!std::filesystem::exists(data.path() / "img")) GTEST_SKIP() << "this build has no art";
@@ -113,17 +109,13 @@ TEST(DimmedStage, ClearSequenceStaysWithinTheStatedToleranceOfTheRenderersPictur
   MediaEnd();
 
   ASSERT_EQ(run.results.size(), std::size(kLookAt)) << "the replay no longer reaches the clear sequence";
-  long served = 0;
   for (const Comparison& c : run.results) {
     SCOPED_TRACE(::testing::Message() << "clear frame " << c.frame << ": " << c.pixels
                                       << " pixels differ, most " << c.most << " levels, mean " << c.mean);
     std::printf("clear frame %d: %ld pixels differ, most %d levels, mean %.4f; %ld sprites from the cache\n",
                 c.frame, c.pixels, c.most, c.mean, c.dimmed);
-    EXPECT_LE(c.most, kMostLevels);
-    EXPECT_LE(c.mean * 100, kMostMeanHundredths);
-    served += c.dimmed;
+    EXPECT_EQ(c.pixels, 0);
   }
-  EXPECT_GT(served, 0) << "the stage's sprites were not drawn from the cache";
 }
 
 }  // namespace
