@@ -287,7 +287,8 @@ bool StretchPictureOntoFrame(TextureSlot& slot, const SDL_Rect& source, const SD
   SDL_RenderFlush(video.renderer);
   const PicturePixels picture(slot);
   TurnedPicture stretch;
-  if (!StretchLikeRenderer(picture.area(), source, dest, false, &stretch)) return false;
+  const SDL_Rect frameArea{0, 0, video.frame->w, video.frame->h};
+  if (!StretchLikeRenderer(picture.area(), source, dest, false, &frameArea, &stretch)) return false;
   BlendOntoFrame(stretch.area.pixels, stretch.area.pitch, SDL_Rect{0, 0, stretch.at.w, stretch.at.h},
                  stretch.at, how);
   return true;

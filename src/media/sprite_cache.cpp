@@ -169,10 +169,10 @@ bool TurnIntoAtlas(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) 
   const SDL_Rect& area = entry.area;
   const SDL_FRect dest{static_cast<float>(area.x + entry.padX), static_cast<float>(area.y + entry.padY),
                        key.w, key.h};
-  const bool made = key.turned != 0
-                        ? TurnLikeRenderer(picture.area(), key.source, dest, key.degrees, key.mirror != 0,
-                                           key.filter != 0, &turn)
-                        : StretchLikeRenderer(picture.area(), key.source, dest, key.filter != 0, &turn);
+  const bool made = key.turned != 0 ? TurnLikeRenderer(picture.area(), key.source, dest, key.degrees,
+                                                       key.mirror != 0, key.filter != 0, &turn)
+                                    : StretchLikeRenderer(picture.area(), key.source, dest, key.filter != 0,
+                                                          nullptr, &turn);
   if (!made) return false;
   const SDL_Rect& at = turn.at;
   if (at.x < area.x || at.y < area.y || at.x + at.w > area.x + area.w || at.y + at.h > area.y + area.h)
@@ -200,9 +200,10 @@ bool DrawOnce(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect& dest, 
     return false;
   PicturePixels picture(slot);
   TurnedPicture turn;
+  const SDL_Rect frameArea{0, 0, video.frame->w, video.frame->h};
   const bool made =
       turned ? TurnLikeRenderer(picture.area(), source, dest, degrees, mirror != 0, filter != 0, &turn)
-             : StretchLikeRenderer(picture.area(), source, dest, filter != 0, &turn);
+             : StretchLikeRenderer(picture.area(), source, dest, filter != 0, &frameArea, &turn);
   if (!made) return false;
   SDL_RenderFlush(video.renderer);
   BlendOntoFrame(turn.area.pixels, turn.area.pitch, SDL_Rect{0, 0, turn.at.w, turn.at.h}, turn.at, how);
@@ -264,7 +265,7 @@ bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FR
                          const SpriteStates& states) {
   if (scratch.texture == nullptr || !drawShortcuts || slot.opaque || slot.target) return false;
   const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
-  if (w <= 0 || h <= 0 || w > kScratchSide || h > kScratchSide) return false;
+  if (w <= 0 || h <= 0) return false;
   // The renderer's own steps for a smooth stretch under blending, or one reaching past the target's
   // edge: a plain stretch into a picture of the drawn size, then that picture blitted at the truncated
   // corner with the draw's blending, opacity and tint.
@@ -274,13 +275,16 @@ bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FR
   if (filter != 0 && video.frame != nullptr && video.drawTarget == nullptr &&
       FrameBlendFor(states.blend, states.alpha, states.r, states.g, states.b, &how)) {
     PicturePixels picture(slot);
-    if (StretchLikeRenderer(picture.area(), source, dest, true, &stretch)) {
+    const SDL_Rect frameArea{0, 0, video.frame->w, video.frame->h};
+    if (StretchLikeRenderer(picture.area(), source, dest, true, &frameArea, &stretch)) {
       SDL_RenderFlush(video.renderer);
-      BlendOntoFrame(stretch.area.pixels, stretch.area.pitch, SDL_Rect{0, 0, w, h}, stretch.at, how);
+      BlendOntoFrame(stretch.area.pixels, stretch.area.pitch, SDL_Rect{0, 0, stretch.at.w, stretch.at.h},
+                     stretch.at, how);
       ++hits;
       return true;
     }
   }
+  if (w > kScratchSide || h > kScratchSide) return false;
   SDL_Renderer* renderer = video.renderer;
   if (SDL_SetRenderTarget(renderer, scratch.texture) != 0) return false;
   SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, filter);

@@ -26,6 +26,7 @@ constexpr bool kSameArithmetic = false;  // the renderer's plain C or NEON stret
 // square turned by 45 degrees: 726; bigger ones go to the renderer).
 constexpr int kMostStretched = 1024;
 constexpr int kMostTurned = 768;
+constexpr int kMostSide = 16384;  // the sides of a stretch whose part in view is made
 
 // The pictures made, kept for the whole run (none where the renderer's arithmetic is another).
 uint32_t stretched[kSameArithmetic ? kMostStretched * kMostStretched : 1];
@@ -96,13 +97,15 @@ uint32_t Bilinear(const uint32_t* row0, const uint32_t* row1, int index, int fra
 }
 #endif
 
-// A smooth stretch of `src` (at least 2 x 2) to dstW x dstH, rows packed.
-void StretchSmooth(const PixelArea& src, uint32_t* dst, int dstW, int dstH) {
-  int sumH, stepH, leftH, rightH, startW, stepW, leftW, rightW;
-  ScaleSteps(src.h, dstH, &sumH, &stepH, &leftH, &rightH);
+// `part` of a smooth stretch of `src` (at least 2 x 2) to dstW x dstH, rows packed. Each pixel of the
+// stretch depends only on its own row and column, so a part is the whole stretch cropped.
+void StretchSmooth(const PixelArea& src, uint32_t* dst, int dstW, int dstH, const SDL_Rect& part) {
+  int startH, stepH, leftH, rightH, startW, stepW, leftW, rightW;
+  ScaleSteps(src.h, dstH, &startH, &stepH, &leftH, &rightH);
   ScaleSteps(src.w, dstW, &startW, &stepW, &leftW, &rightW);
-  const int middle = dstW - leftW - rightW;
-  for (int i = 0; i < dstH; ++i) {
+  const int middleEnd = dstW - rightW;
+  for (int i = part.y; i < part.y + part.h; ++i) {
+    const int sumH = startH + i * stepH;
     const bool inside = !(i < leftH || i > dstH - 1 - rightH);
     int indexH = static_cast<int>(static_cast<uint32_t>(sumH) >> 16);
     int fracH0 = Fraction(sumH);
@@ -114,30 +117,28 @@ void StretchSmooth(const PixelArea& src, uint32_t* dst, int dstW, int dstH) {
                                                          static_cast<ptrdiff_t>(indexH) * src.pitch);
     const auto* row1 =
         inside ? reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(row0) + src.pitch) : row0;
-    sumH += stepH;
-    uint32_t* out = dst + static_cast<size_t>(i) * dstW;
-    for (int j = 0; j < leftW; ++j) *out++ = Bilinear(row0, row1, 0, 0, fracH0);
-    int sumW = startW + leftW * stepW;
-    for (int j = 0; j < middle; ++j) {
+    uint32_t* out = dst + static_cast<size_t>(i - part.y) * part.w;
+    int j = part.x;
+    const int end = part.x + part.w;
+    for (; j < end && j < leftW; ++j) *out++ = Bilinear(row0, row1, 0, 0, fracH0);
+    for (int sumW = startW + j * stepW; j < end && j < middleEnd; ++j, sumW += stepW)
       *out++ =
           Bilinear(row0, row1, static_cast<int>(static_cast<uint32_t>(sumW) >> 16), Fraction(sumW), fracH0);
-      sumW += stepW;
-    }
-    for (int j = 0; j < rightW; ++j) *out++ = Bilinear(row0, row1, src.w - 2, 128, fracH0);
+    for (; j < end; ++j) *out++ = Bilinear(row0, row1, src.w - 2, 128, fracH0);
   }
 }
 
-// A sharp stretch of `src` to dstW x dstH, rows packed: each pixel from the source pixel its centre's
-// 16.16 position falls in.
-void StretchSharp(const PixelArea& src, uint32_t* dst, int dstW, int dstH) {
+// `part` of a sharp stretch of `src` to dstW x dstH, rows packed: each pixel from the source pixel its
+// centre's 16.16 position falls in.
+void StretchSharp(const PixelArea& src, uint32_t* dst, int dstW, int dstH, const SDL_Rect& part) {
   const auto incy = static_cast<uint32_t>((src.h << 16) / dstH),
              incx = static_cast<uint32_t>((src.w << 16) / dstW);
-  uint32_t posy = incy / 2;
-  for (int i = 0; i < dstH; ++i, posy += incy) {
+  for (int i = part.y; i < part.y + part.h; ++i) {
+    const uint32_t posy = incy / 2 + static_cast<uint32_t>(i) * incy;
     const auto* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src.pixels) +
                                                         static_cast<ptrdiff_t>(posy >> 16) * src.pitch);
-    uint32_t posx = incx / 2;
-    for (int j = 0; j < dstW; ++j, posx += incx) *dst++ = row[posx >> 16];
+    uint32_t posx = incx / 2 + static_cast<uint32_t>(part.x) * incx;
+    for (int j = 0; j < part.w; ++j, posx += incx) *dst++ = row[posx >> 16];
   }
 }
 
@@ -293,19 +294,24 @@ bool Inside(const PixelArea& picture, const SDL_Rect& source) {
 }  // namespace
 
 bool StretchLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SDL_FRect& dest, bool smooth,
-                         TurnedPicture* out) {
+                         const SDL_Rect* visible, TurnedPicture* out) {
   if (!kSameArithmetic || picture.pixels == nullptr || !Inside(picture, source)) return false;
-  const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
-  if (w <= 0 || h <= 0 || w > kMostStretched || h > kMostStretched) return false;
-  if (w == source.w && h == source.h) return false;  // a plain copy, not a stretch
-  if (!smooth)
-    StretchSharp(Region(picture, source), stretched, w, h);
-  else if (source.w >= 2 && source.h >= 2)
-    StretchSmooth(Region(picture, source), stretched, w, h);
+  const SDL_Rect whole{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                       static_cast<int>(dest.h)};
+  if (whole.w <= 0 || whole.h <= 0 || whole.w > kMostSide || whole.h > kMostSide) return false;
+  if (whole.w == source.w && whole.h == source.h) return false;  // a plain copy, not a stretch
+  if (smooth && (source.w < 2 || source.h < 2)) return false;
+  SDL_Rect shown = whole;
+  if (visible != nullptr && !SDL_IntersectRect(&whole, visible, &shown))
+    shown = SDL_Rect{whole.x, whole.y, 0, 0};
+  if (shown.w > kMostStretched || shown.h > kMostStretched) return false;
+  const SDL_Rect part{shown.x - whole.x, shown.y - whole.y, shown.w, shown.h};
+  if (smooth)
+    StretchSmooth(Region(picture, source), stretched, whole.w, whole.h, part);
   else
-    return false;
-  out->area = PixelArea{stretched, w * 4, w, h};
-  out->at = SDL_Rect{static_cast<int>(dest.x), static_cast<int>(dest.y), w, h};
+    StretchSharp(Region(picture, source), stretched, whole.w, whole.h, part);
+  out->area = PixelArea{stretched, shown.w * 4, shown.w, shown.h};
+  out->at = shown;
   return true;
 }
 
@@ -321,7 +327,7 @@ bool TurnLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SD
   if (final.w != source.w || final.h != source.h) {
     if (!smooth || source.w < 2 || source.h < 2 || final.w > kMostStretched || final.h > kMostStretched)
       return false;
-    StretchSmooth(src, stretched, final.w, final.h);
+    StretchSmooth(src, stretched, final.w, final.h, SDL_Rect{0, 0, final.w, final.h});
     src = PixelArea{stretched, final.w * 4, final.w, final.h};
   }
   const SDL_FPoint center{dest.w / 2.0f, dest.h / 2.0f};

@@ -28,9 +28,10 @@ bool TurnLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SD
                       bool mirror, bool smooth, TurnedPicture* out);
 
 // The picture of a smooth or sharp stretch of `source` to `dest`'s whole-pixel size, landing at its
-// truncated corner, as the renderer stretches it before it tints and blends. False as above, and for a
-// draw of the source's own size.
+// truncated corner, as the renderer stretches it before it tints and blends; only its part inside
+// `visible` (the target's rectangle) when that is given, which is all a draw into the target shows.
+// False as above, and for a draw of the source's own size.
 bool StretchLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SDL_FRect& dest, bool smooth,
-                         TurnedPicture* out);
+                         const SDL_Rect* visible, TurnedPicture* out);
 
 }  // namespace media_detail
