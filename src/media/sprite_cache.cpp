@@ -242,7 +242,12 @@ void StartSpriteCache() {
                                            kAtlasSide, kAtlasSide);
   if (texture == nullptr) return;
   atlas = new Atlas;
-  if (video.frame != nullptr) atlas->mirror = new Uint32[static_cast<size_t>(kAtlasSide) * kAtlasSide];
+  if (video.frame != nullptr) {
+    // Touched now, so that the entries of the first busy frames do not stop to have it mapped.
+    atlas->mirror = new Uint32[static_cast<size_t>(kAtlasSide) * kAtlasSide];
+    std::memset(atlas->mirror, 0, sizeof(Uint32) * kAtlasSide * kAtlasSide);
+    PrepareTurning();
+  }
   atlas->slot.texture = texture;
   atlas->slot.w = atlas->slot.h = kAtlasSide;
   scratch = TextureSlot{};

@@ -10,7 +10,7 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <emmintrin.h>  // SSE2: __m128 and __m128i
 #endif
 
 namespace media_detail {
@@ -235,6 +235,49 @@ void TurnQuarters(const PixelArea& src, uint32_t* dst, int dstW, int dstH, int q
     for (int x = 0; x < dstW; ++x, sp += sincx) *dst++ = *reinterpret_cast<const uint32_t*>(sp);
 }
 
+// A turned pixel between four source pixels, by 16-bit weights: each channel the left pixels' and the
+// right ones' in each row weighed ((b - a) x weight >> 16, plus a, the sum cut to 8 bits), then the two
+// rows'. On SSE2 the four channels at once in single floats, exact: every product is a whole number
+// under 2^24, and the shift is a floor of a division by a power of two.
+#if defined(__SSE2__)
+inline __m128i FloorOf64k(__m128 product) {
+  const __m128 q = _mm_mul_ps(product, _mm_set1_ps(1.0f / 65536.0f));
+  const __m128i whole = _mm_cvttps_epi32(q);  // towards zero; one less below zero where not whole
+  return _mm_add_epi32(whole, _mm_castps_si128(_mm_cmplt_ps(q, _mm_cvtepi32_ps(whole))));
+}
+
+inline __m128i Channels(uint32_t c) {
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c)), zero), zero);
+}
+
+uint32_t TurnBilinear(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int ex, int ey) {
+  const __m128i p00 = Channels(c00), p01 = Channels(c01), p10 = Channels(c10), p11 = Channels(c11);
+  const __m128 wx = _mm_set1_ps(static_cast<float>(ex)), wy = _mm_set1_ps(static_cast<float>(ey));
+  const __m128i low = _mm_set1_epi32(0xff);
+  const auto weigh = [](__m128i a, __m128i b, __m128 w) {
+    return _mm_add_epi32(FloorOf64k(_mm_mul_ps(_mm_cvtepi32_ps(_mm_sub_epi32(b, a)), w)), a);
+  };
+  const __m128i t1 = _mm_and_si128(weigh(p00, p01, wx), low);
+  const __m128i t2 = _mm_and_si128(weigh(p10, p11, wx), low);
+  __m128i out = _mm_and_si128(weigh(t1, t2, wy), low);
+  out = _mm_packs_epi32(out, out);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+}
+#else
+uint32_t TurnBilinear(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int ex, int ey) {
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int p00 = static_cast<int>((c00 >> shift) & 255), p01 = static_cast<int>((c01 >> shift) & 255);
+    const int p10 = static_cast<int>((c10 >> shift) & 255), p11 = static_cast<int>((c11 >> shift) & 255);
+    const int t1 = ((((p01 - p00) * ex) >> 16) + p00) & 0xff;
+    const int t2 = ((((p11 - p10) * ex) >> 16) + p10) & 0xff;
+    out |= static_cast<uint32_t>(((((t2 - t1) * ey) >> 16) + t1) & 0xff) << shift;
+  }
+  return out;
+}
+#endif
+
 // Any other turn, into a cleared picture of `rect`'s size.
 void TurnFree(const PixelArea& src, uint32_t* dst, const SDL_Rect& rect, double cangle, double sangle,
               const SDL_FPoint& center, bool smooth, bool flipx) {
@@ -265,16 +308,7 @@ void TurnFree(const PixelArea& src, uint32_t* dst, const SDL_Rect& rect, double 
         std::swap(c00, c01);
         std::swap(c10, c11);
       }
-      const int ex = sdx & 0xffff, ey = sdy & 0xffff;
-      uint32_t out = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const int p00 = static_cast<int>((c00 >> shift) & 255), p01 = static_cast<int>((c01 >> shift) & 255);
-        const int p10 = static_cast<int>((c10 >> shift) & 255), p11 = static_cast<int>((c11 >> shift) & 255);
-        const int t1 = ((((p01 - p00) * ex) >> 16) + p00) & 0xff;
-        const int t2 = ((((p11 - p10) * ex) >> 16) + p10) & 0xff;
-        out |= static_cast<uint32_t>(((((t2 - t1) * ey) >> 16) + t1) & 0xff) << shift;
-      }
-      *dst = out;
+      *dst = TurnBilinear(c00, c01, c10, c11, sdx & 0xffff, sdy & 0xffff);
     }
   }
 }
@@ -292,6 +326,12 @@ bool Inside(const PixelArea& picture, const SDL_Rect& source) {
 }
 
 }  // namespace
+
+void PrepareTurning() {
+  if (!kSameArithmetic) return;
+  std::memset(stretched, 0, sizeof stretched);
+  std::memset(turned, 0, sizeof turned);
+}
 
 bool StretchLikeRenderer(const PixelArea& picture, const SDL_Rect& source, const SDL_FRect& dest, bool smooth,
                          const SDL_Rect* visible, TurnedPicture* out) {

@@ -17,6 +17,10 @@ struct TurnedPicture {
   SDL_Rect at{};  // the picture's place in the target
 };
 
+// Touches the pictures this module makes its pictures in, so that the first draws of play that use
+// them do not stop to have their memory mapped.
+void PrepareTurning();
+
 // The picture the renderer makes when it draws `source` of `picture` (the whole texture) to `dest`,
 // turned by `degrees` clockwise about the middle of `dest` and mirrored left to right, sampling smoothly
 // or sharply, before it tints and blends: a stretch to the whole-pixel size of `dest` (smooth only; a
