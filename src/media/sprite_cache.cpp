@@ -111,23 +111,6 @@ SDL_Rect PlaceArea(int w, int h) {
   return area;
 }
 
-// Shrinks an entry's area, just drawn in the atlas (the render target), to the smallest rectangle holding
-// every pixel that is not fully transparent; the pixels left out add nothing to the screen. A turned
-// sprite's area is a square around the circle it turns in, and a glow fades out well inside its picture:
-// the trimmed area is often much smaller, and every later draw blends only that. An entry with nothing
-// to show keeps an empty area. False when the pixels could not be read: the entry is still right kept
-// whole, only dearer, except where the media layer blends from its own copy of the atlas, which then
-// lacks them.
-void TrimReadBack(SpriteEntry& entry);
-
-bool TrimEntry(SpriteEntry& entry) {
-  if (SDL_RenderReadPixels(video.renderer, &entry.area, SDL_PIXELFORMAT_ARGB8888, atlas->readBack,
-                           entry.area.w * static_cast<int>(sizeof(Uint32))) != 0)
-    return false;
-  TrimReadBack(entry);
-  return true;
-}
-
 // Trims an entry whose pixels are in `readBack` (and copies them to the atlas's own copy).
 void TrimReadBack(SpriteEntry& entry) {
   SDL_Rect& area = entry.area;
@@ -159,9 +142,24 @@ void TrimReadBack(SpriteEntry& entry) {
   }
 }
 
-// Turns the sprite into its cleared area of the atlas as the renderer's turn would, when the media
-// layer can make the very pixels: a picture whose pixels it can read, untinted (a copy without blending tints
-// before it turns), with the turned picture inside the area. False when the renderer must do it.
+// Shrinks an entry's area, just drawn in the atlas (the render target), to the smallest rectangle holding
+// every pixel that is not fully transparent; the pixels left out add nothing to the screen. A turned
+// sprite's area is a square around the circle it turns in, and a glow fades out well inside its picture:
+// the trimmed area is often much smaller, and every later draw blends only that. An entry with nothing
+// to show keeps an empty area. False when the pixels could not be read: the entry is still right kept
+// whole, only dearer, except where the media layer blends from its own copy of the atlas, which then
+// lacks them.
+bool TrimEntry(SpriteEntry& entry) {
+  if (SDL_RenderReadPixels(video.renderer, &entry.area, SDL_PIXELFORMAT_ARGB8888, atlas->readBack,
+                           entry.area.w * static_cast<int>(sizeof(Uint32))) != 0)
+    return false;
+  TrimReadBack(entry);
+  return true;
+}
+
+// Turns or stretches the sprite into its cleared area of the atlas as the renderer would, when the
+// media layer can make the very pixels: a picture whose pixels it can read, untinted (a copy without
+// blending tints before it turns), the picture inside the area. False when the renderer must do it.
 bool TurnIntoAtlas(TextureSlot& slot, const SpriteKey& key, SpriteEntry& entry) {
   if (atlas->mirror == nullptr || key.r != 255 || key.g != 255 || key.b != 255) return false;
   PicturePixels picture(slot);
@@ -271,9 +269,6 @@ bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FR
   if (scratch.texture == nullptr || !drawShortcuts || slot.opaque || slot.target) return false;
   const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
   if (w <= 0 || h <= 0) return false;
-  // The renderer's own steps for a smooth stretch under blending, or one reaching past the target's
-  // edge: a plain stretch into a picture of the drawn size, then that picture blitted at the truncated
-  // corner with the draw's blending, opacity and tint.
   // Stretched by the media layer and blended onto the frame, where it can make the very pixels.
   FrameBlend how;
   TurnedPicture stretch;
@@ -289,6 +284,9 @@ bool DrawStretchedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FR
       return true;
     }
   }
+  // Otherwise the renderer's own steps for a smooth stretch under blending, or one reaching past the
+  // target's edge: a plain stretch into a picture of the drawn size, then that picture blitted at the
+  // truncated corner with the draw's blending, opacity and tint.
   if (w > kScratchSide || h > kScratchSide) return false;
   SDL_Renderer* renderer = video.renderer;
   if (SDL_SetRenderTarget(renderer, scratch.texture) != 0) return false;
