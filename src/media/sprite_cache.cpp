@@ -3,9 +3,10 @@
 // screen, every draw; bullets and sparks keep their angle and size from frame to frame, so the turned
 // picture is kept in an atlas the second time a draw is seen and later draws of it are plain blits.
 //
-// The atlas holds exactly what the renderer's own turning makes (it is drawn there by the renderer,
-// copying without blending), placed in a margin of transparent pixels, which add nothing to the screen
-// under the blend modes used here. So a picture from the cache is the picture the renderer would draw.
+// The atlas holds exactly what the renderer's own turning makes (turned there by the media layer with
+// the renderer's arithmetic, or drawn there by the renderer, copying without blending), placed in a
+// margin of transparent pixels, which add nothing to the screen under the blend modes used here. So a
+// picture from the cache is the picture the renderer would draw.
 #include <cmath>
 #include <cstring>
 
@@ -356,7 +357,8 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
     }
   }
   if (entry == nullptr) {
-    // A draw seen once is left to the renderer: a sprite that turns every frame never comes back.
+    // A draw seen once is not kept (a sprite that turns every frame never comes back): it is turned and
+    // blended for this draw alone.
     uint64_t& seen = atlas->seen[hash & (kSeenSlots - 1)];
     if (seen != hash) {
       seen = hash;
