@@ -146,6 +146,15 @@ bool DrawDarkenedCopy(TextureSlot& slot, const SDL_Rect& source, const SDL_Rect&
   if (tintR == 255 && tintG == 255 && tintB == 255) return false;
   const SpriteStates s = StatesFor(slot, trans);
   if (s.blend != SDL_BLENDMODE_NONE || s.alpha != 255 || !SoftwareRenderer()) return false;
+  // Into the software frame the media layer copies it darkened itself, in one pass.
+  if (video.frame != nullptr && video.drawTarget == nullptr) {
+    const PicturePixels picture(slot, true);
+    if (picture.area().pixels != nullptr) {
+      SDL_RenderFlush(video.renderer);
+      DarkenCopyOntoFrame(picture.area().pixels, picture.area().pitch, source, dest, s.r, s.g, s.b);
+      return true;
+    }
+  }
   if (TextureSlot* dimmed = DimmedPicture(slot, s)) {
     SetTextureStates(*dimmed, SDL_BLENDMODE_NONE, 255, 255, 255, 255, filterMode);
     return SDL_RenderCopy(video.renderer, dimmed->texture, &source, &dest) == 0;
@@ -191,15 +200,34 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
   if (!drawShortcuts || slot.shownTiles.empty()) return false;
   if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_MUL) return false;
   const int r = slot.r, g = slot.g, b = slot.b;
-  // Dimmed frame after frame under plain blending, the picture is kept dimmed. Into the software frame
-  // its opaque tiles are copied from there and the media layer blends the others itself, with the tint,
-  // exactly (below). Elsewhere the others are blended from the dimmed picture untinted too, within a
-  // level of rounding where a pixel is partly transparent.
+  // Into the software frame the media layer draws it itself, from its kept pixels, exactly.
   const bool ownBlending = slot.pixels != nullptr && video.frame != nullptr && video.drawTarget == nullptr;
+  FrameBlend how;
+  if (ownBlending && FrameBlendFor(blend, slot.alpha, r, g, b, &how)) {
+    // Under plain blending at full opacity an opaque pixel lands as it is, darkened by the tint.
+    const bool copyOpaque = blend == SDL_BLENDMODE_BLEND && slot.alpha == 255;
+    SDL_RenderFlush(video.renderer);
+    const auto* pixels = static_cast<const uint32_t*>(slot.pixels->pixels);
+    const int pitch = slot.pixels->pitch;
+    if (copyOpaque)
+      ForTileRuns(
+          slot, source, x, y, [](uint8_t t) { return t == kTileOpaque; },
+          [&](const SDL_Rect& part, const SDL_Rect& dest) {
+            DarkenCopyOntoFrame(pixels, pitch, part, dest, r, g, b);
+          });
+    ForTileRuns(
+        slot, source, x, y,
+        [copyOpaque](uint8_t t) { return t == kTileShown || (t == kTileOpaque && !copyOpaque); },
+        [&](const SDL_Rect& part, const SDL_Rect& dest) { BlendOntoFrame(pixels, pitch, part, dest, how); });
+    return true;
+  }
+  // Elsewhere, dimmed frame after frame under plain blending, the picture is kept dimmed and its parts
+  // are copied or blended from there untinted, within a level of rounding where a pixel is partly
+  // transparent.
   TextureSlot* dimmed = nullptr;
   if (blend == SDL_BLENDMODE_BLEND && (r != 255 || g != 255 || b != 255))
     dimmed = DimmedPicture(slot, SpriteStates{blend, slot.alpha, r, g, b});
-  if (dimmed != nullptr && !ownBlending) {
+  if (dimmed != nullptr) {
     const int alpha = slot.alpha;
     if (alpha == 255) {
       SetTextureStates(*dimmed, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
@@ -219,34 +247,19 @@ bool DrawShownTiles(TextureSlot& slot, const SDL_Rect& source, int x, int y, SDL
     return true;
   }
   // Under plain blending at full opacity an opaque pixel lands as it is (or darkened by the tint), so
-  // the opaque tiles are plain copies, of the dimmed picture or darkened by a fill when tinted.
+  // the opaque tiles are plain copies, darkened by a fill when tinted.
   const bool tinted = r != 255 || g != 255 || b != 255;
   const bool copyOpaque = blend == SDL_BLENDMODE_BLEND && slot.alpha == 255 &&
                           video.drawTarget == video.backBuffer && SoftwareRenderer();
   if (copyOpaque) {
-    TextureSlot& from = dimmed != nullptr ? *dimmed : slot;
-    SetTextureStates(from, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
+    SetTextureStates(slot, SDL_BLENDMODE_NONE, 255, 255, 255, 255, slot.scale);
     ForTileRuns(
         slot, source, x, y, [](uint8_t t) { return t == kTileOpaque; },
         [&](const SDL_Rect& part, const SDL_Rect& dest) {
-          SDL_RenderCopy(video.renderer, from.texture, &part, &dest);
-          if (tinted && dimmed == nullptr) DarkenArea(dest, r, g, b);
+          SDL_RenderCopy(video.renderer, slot.texture, &part, &dest);
+          if (tinted) DarkenArea(dest, r, g, b);
         });
     SetTextureStates(slot, blend, 255, r, g, b, slot.scale);
-  }
-  // Into the software frame the media layer blends the rest itself.
-  FrameBlend how;
-  if (slot.pixels != nullptr && video.frame != nullptr && video.drawTarget == nullptr &&
-      FrameBlendFor(blend, slot.alpha, r, g, b, &how)) {
-    SDL_RenderFlush(video.renderer);
-    const auto* pixels = static_cast<const uint32_t*>(slot.pixels->pixels);
-    ForTileRuns(
-        slot, source, x, y,
-        [copyOpaque](uint8_t t) { return t == kTileShown || (t == kTileOpaque && !copyOpaque); },
-        [&](const SDL_Rect& part, const SDL_Rect& dest) {
-          BlendOntoFrame(pixels, slot.pixels->pitch, part, dest, how);
-        });
-    return true;
   }
   ForTileRuns(
       slot, source, x, y,
@@ -379,7 +392,7 @@ void RestoreDrawState(const DrawState& state) {
   filterMode = state.filter;
 }
 
-PicturePixels::PicturePixels(TextureSlot& slot) : slot_(slot) {
+PicturePixels::PicturePixels(TextureSlot& slot, bool opaqueToo) : slot_(slot) {
   if (slot.pixels != nullptr) {
     area_ = PixelArea{static_cast<const uint32_t*>(slot.pixels->pixels), slot.pixels->pitch, slot.pixels->w,
                       slot.pixels->h};
@@ -387,7 +400,9 @@ PicturePixels::PicturePixels(TextureSlot& slot) : slot_(slot) {
   }
   void* pixels = nullptr;
   int pitch = 0;
-  if (!slot.lockable || SDL_LockTexture(slot.texture, nullptr, &pixels, &pitch) != 0) return;
+  if (!(slot.lockable || (opaqueToo && slot.readable)) ||
+      SDL_LockTexture(slot.texture, nullptr, &pixels, &pitch) != 0)
+    return;
   locked_ = true;
   area_ = PixelArea{static_cast<const uint32_t*>(pixels), pitch, slot.w, slot.h};
 }

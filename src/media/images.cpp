@@ -192,15 +192,18 @@ int LoadTexture(const char* path) {
   }
   const int w = converted->w, h = converted->h;
   // Into the software frame a picture with transparent parts is blended by the media layer itself.
+  // An opaque one is kept where the media layer can read it too, for copies it darkens itself.
   SDL_Texture* texture = nullptr;
-  bool lockable = false;
-  if (video.frame != nullptr && !opaque && tiles.empty()) {
-    texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  bool lockable = false, readable = false;
+  if (video.frame != nullptr && (opaque || tiles.empty())) {
+    texture = SDL_CreateTexture(video.renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                SDL_TEXTUREACCESS_STREAMING, w, h);
     if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) != 0) {
       SDL_DestroyTexture(texture);
       texture = nullptr;
     }
-    lockable = texture != nullptr;
+    lockable = texture != nullptr && !opaque;
+    readable = texture != nullptr && opaque;
   }
   if (texture == nullptr) texture = SDL_CreateTextureFromSurface(video.renderer, converted);
   // A big picture with transparent parts drawn into the software frame is blended by the media layer
@@ -218,6 +221,7 @@ int LoadTexture(const char* path) {
   }
   if (keepPixels) textures[index].pixels = converted;
   textures[index].lockable = lockable;
+  textures[index].readable = readable;
   textures[index].opaque = opaque;
   if (!opaque && tiles.empty()) textures[index].rowBands = bands;
   textures[index].shownTiles = std::move(tiles);

@@ -78,6 +78,9 @@ struct TextureSlot {
   // A streaming texture, made so with the software frame: the media layer reads its pixels (the
   // software renderer's own, through SDL_LockTexture) to blend them onto the frame itself.
   bool lockable = false;
+  // The same for an opaque picture (RGB888: its spare byte is not alpha, so never blended from), read
+  // for copies the media layer darkens itself.
+  bool readable = false;
   // For smaller pictures with transparent parts (blocks, platforms): see RowBands.
   RowBands rowBands;
   // Pictures read from a file: the file's length and hash, so a parked texture can be found again.
@@ -103,10 +106,11 @@ constexpr uint8_t kTileShown = 1;   // some pixel shows
 constexpr uint8_t kTileOpaque = 2;  // every pixel fully opaque
 
 // A picture's pixels for the frame's own drawing: the kept copy of a big picture's, or a streaming
-// texture's own, held locked while this lives; no pixels when the picture has neither.
+// texture's own, held locked while this lives; no pixels when the picture has neither. An opaque
+// picture's are handed out only when asked for (`opaqueToo`), for copies: their spare byte is no alpha.
 class PicturePixels {
  public:
-  explicit PicturePixels(TextureSlot& slot);
+  explicit PicturePixels(TextureSlot& slot, bool opaqueToo = false);
   ~PicturePixels();
   PicturePixels(const PicturePixels&) = delete;
   PicturePixels& operator=(const PicturePixels&) = delete;

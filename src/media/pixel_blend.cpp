@@ -88,13 +88,13 @@ void PlainRow(const uint32_t* src, uint32_t* dst, int n, int* done) {
   *done = i;
 }
 
-void DarkenRowFast(uint32_t* row, int n, int r, int g, int b, int* done) {
+void DarkenRowFast(const uint32_t* from, uint32_t* row, int n, int r, int g, int b, int* done) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i tint = _mm_set_epi16(0, static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
                                      0, static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
   int i = 0;
   for (; i + 4 <= n; i += 4) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
     const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), tint));
     const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), tint));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
@@ -135,13 +135,19 @@ bool FrameBlendFor(SDL_BlendMode blend, int alpha, int r, int g, int b, FrameBle
   return true;
 }
 
-void DarkenRow(uint32_t* row, int n, int r, int g, int b) {
+void DarkenRow(uint32_t* row, int n, int r, int g, int b) { DarkenCopyRow(row, row, n, r, g, b); }
+
+void DarkenCopyRow(const uint32_t* from, uint32_t* row, int n, int r, int g, int b) {
+  if (r == 255 && g == 255 && b == 255) {  // each channel as it is; the spare byte still 0
+    for (int i = 0; i < n; ++i) row[i] = from[i] & 0x00FFFFFFu;
+    return;
+  }
   int i = 0;
 #if defined(__SSE2__)
-  DarkenRowFast(row, n, r, g, b, &i);
+  DarkenRowFast(from, row, n, r, g, b, &i);
 #endif
   for (; i < n; ++i) {
-    const uint32_t p = row[i];
+    const uint32_t p = from[i];
     row[i] = (((p >> 16) & 255) * r / 255) << 16 | (((p >> 8) & 255) * g / 255) << 8 | (p & 255) * b / 255;
   }
 }
@@ -171,21 +177,38 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int n, const FrameBlend& how) 
   for (; i < n; ++i) dst[i] = GeneralOne(src[i], dst[i], how);
 }
 
-void BlendOntoFrame(const uint32_t* pixels, int pitch, SDL_Rect part, SDL_Rect dest, const FrameBlend& how) {
+namespace {
+
+// Calls `row(from, to, n)` for each row of `part` of a picture's pixels (`pitch` bytes a row) placed with
+// its corner at `dest`'s on the frame, clipped to the frame.
+template <typename Row>
+void ForFrameRows(const uint32_t* pixels, int pitch, SDL_Rect part, SDL_Rect dest, Row row) {
   SDL_Surface* frame = video.frame;
   if (dest.x < 0) part.x -= dest.x, part.w += dest.x, dest.x = 0;
   if (dest.y < 0) part.y -= dest.y, part.h += dest.y, dest.y = 0;
   const int w = SDL_min(part.w, frame->w - dest.x), h = SDL_min(part.h, frame->h - dest.y);
   if (w <= 0 || h <= 0) return;
-  for (int row = 0; row < h; ++row) {
+  for (int y = 0; y < h; ++y) {
     const auto* from =
-        reinterpret_cast<const uint32_t*>(reinterpret_cast<const Uint8*>(pixels) + (part.y + row) * pitch) +
+        reinterpret_cast<const uint32_t*>(reinterpret_cast<const Uint8*>(pixels) + (part.y + y) * pitch) +
         part.x;
-    auto* to =
-        reinterpret_cast<uint32_t*>(static_cast<Uint8*>(frame->pixels) + (dest.y + row) * frame->pitch) +
-        dest.x;
-    BlendRow(from, to, w, how);
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(frame->pixels) + (dest.y + y) * frame->pitch) +
+               dest.x;
+    row(from, to, w);
   }
+}
+
+}  // namespace
+
+void BlendOntoFrame(const uint32_t* pixels, int pitch, SDL_Rect part, SDL_Rect dest, const FrameBlend& how) {
+  ForFrameRows(pixels, pitch, part, dest,
+               [&how](const uint32_t* from, uint32_t* to, int n) { BlendRow(from, to, n, how); });
+}
+
+void DarkenCopyOntoFrame(const uint32_t* pixels, int pitch, SDL_Rect part, SDL_Rect dest, int r, int g,
+                         int b) {
+  ForFrameRows(pixels, pitch, part, dest,
+               [=](const uint32_t* from, uint32_t* to, int n) { DarkenCopyRow(from, to, n, r, g, b); });
 }
 
 }  // namespace media_detail

@@ -35,6 +35,12 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int n, const FrameBlend& how);
 void DarkenRow(uint32_t* row, int n, int r, int g, int b);
 // The same over an area of the frame, clipped to it.
 void DarkenFrameArea(SDL_Rect area, int r, int g, int b);
+// Copies `from` into `row` darkened so: a copy followed by the fill, in one pass.
+void DarkenCopyRow(const uint32_t* from, uint32_t* row, int n, int r, int g, int b);
+// Copies `part` of a picture's pixels (`pitch` bytes a row; its spare or alpha byte ignored) onto the
+// frame with its corner at `dest`'s, clipped to it, darkened so: what a tinted opaque copy gives.
+void DarkenCopyOntoFrame(const uint32_t* pixels, int pitch, SDL_Rect part, SDL_Rect dest, int r, int g,
+                         int b);
 
 // Blends `part` of ARGB8888 pixels (`pitch` bytes a row) onto the frame with its corner at `dest`'s,
 // clipped to the frame.
