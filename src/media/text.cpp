@@ -5,6 +5,14 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#if !defined(__EMSCRIPTEN__) && __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define POLARIM_MAP_FONTS 1
+#endif
+
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -27,6 +35,15 @@ struct FontSlot {
   bool antialiased = true;
 };
 
+// A font file mapped into memory, shared by every font opened from it, so that a glyph met for the
+// first time (the first frame of a menu draws many) is read from memory instead of by a seek and a
+// read of the file each time. Kept until the text system shuts down.
+struct FontFile {
+  char path[1024] = "";
+  const void* bytes = nullptr;
+  size_t size = 0;
+};
+
 struct CachedText {
   int font = 0;
   unsigned colour = 0;
@@ -38,6 +55,7 @@ struct CachedText {
 };
 
 FontSlot fonts[kMaxFonts];
+FontFile fontFiles[kMaxFonts];
 CachedText cache[kCacheEntries];
 uint64_t useCounter = 0;
 
@@ -111,6 +129,51 @@ bool FindFontFile(const char* face, char* path, size_t pathSize, int* index) {
   return found;
 }
 #endif
+
+// The file's bytes, mapped on first use; null where it cannot be mapped.
+const FontFile* MappedFontFile(const char* path) {
+#ifdef POLARIM_MAP_FONTS
+  FontFile* free = nullptr;
+  for (FontFile& file : fontFiles) {
+    if (file.bytes != nullptr && std::strcmp(file.path, path) == 0) return &file;
+    if (file.bytes == nullptr && free == nullptr) free = &file;
+  }
+  if (free == nullptr || std::strlen(path) >= sizeof free->path) return nullptr;
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  void* bytes = MAP_FAILED;
+  if (fstat(fd, &info) == 0 && info.st_size > 0 && static_cast<unsigned long long>(info.st_size) <= INT32_MAX)
+    bytes = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (bytes == MAP_FAILED) return nullptr;
+  std::snprintf(free->path, sizeof free->path, "%s", path);
+  free->bytes = bytes;
+  free->size = static_cast<size_t>(info.st_size);
+  return free;
+#else
+  (void)path;
+  return nullptr;
+#endif
+}
+
+void UnmapFontFiles() {
+#ifdef POLARIM_MAP_FONTS
+  for (FontFile& file : fontFiles) {
+    if (file.bytes != nullptr) munmap(const_cast<void*>(file.bytes), file.size);
+    file = FontFile{};
+  }
+#endif
+}
+
+// Opens a face of a font file, from its mapped bytes where it could be mapped.
+TTF_Font* OpenFont(const char* path, int size, int faceIndex) {
+  if (const FontFile* file = MappedFontFile(path)) {
+    SDL_RWops* stream = SDL_RWFromConstMem(file->bytes, static_cast<int>(file->size));
+    if (stream != nullptr) return TTF_OpenFontIndexRW(stream, 1, size, faceIndex);
+  }
+  return TTF_OpenFontIndex(path, size, faceIndex);
+}
 
 void DropCacheEntry(CachedText& entry) {
   if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
@@ -245,6 +308,7 @@ void ShutdownText() {
     if (font.font != nullptr) TTF_CloseFont(font.font);
     font = FontSlot{};
   }
+  UnmapFontFiles();
   debugFont = 0;
   debugLineCount = 0;
 }
@@ -263,7 +327,7 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int,
   int faceIndex = 0;
   if (!FindFontFile(face, path, sizeof path, &faceIndex)) return -1;
   FontSlot& font = fonts[index];
-  font.font = TTF_OpenFontIndex(path, size, faceIndex);
+  font.font = OpenFont(path, size, faceIndex);
   if (font.font == nullptr) return -1;
   int style = TTF_STYLE_NORMAL;
   if (thickness >= 7) style |= TTF_STYLE_BOLD;
@@ -273,7 +337,7 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int,
   font.antialiased = (type & 2) != 0;
   if ((type & 1) != 0) {
     font.edge = edge > 0 ? SDL_min(edge, 8) : 1;
-    font.outline = TTF_OpenFontIndex(path, size, faceIndex);
+    font.outline = OpenFont(path, size, faceIndex);
     if (font.outline != nullptr) {
       TTF_SetFontStyle(font.outline, style);
       TTF_SetFontOutline(font.outline, font.edge);
