@@ -14,6 +14,7 @@
 // Times are the main thread's processor time, so the mixer's thread and other programs on a busy machine
 // do not count.
 #include <benchmark/benchmark.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -102,9 +103,24 @@ void CloseFrame(Run* r, long frame) {
   if (ms > r->busiest) r->busiest = ms, r->busiestFrame = frame - 1;
 }
 
+// POLARIM_BENCH_MARK=A-B prints the monotonic clock when frame A starts and frame B ends, for a profiler
+// recording on that clock (perf record -k CLOCK_MONOTONIC) to look at those frames alone.
+void MarkFrames(long frame) {
+  static long from = -2, to = -2;
+  if (from == -2) {
+    from = to = -1;
+    if (const char* mark = getenv("POLARIM_BENCH_MARK"); mark != nullptr) sscanf(mark, "%ld-%ld", &from, &to);
+  }
+  if (frame != from && frame != to + 1) return;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  fprintf(stderr, "mark %ld %ld.%09ld\n", frame, static_cast<long>(t.tv_sec), t.tv_nsec);
+}
+
 bool BeforeFrame(void* user, long frame) {
   auto* r = static_cast<Run*>(user);
   CloseFrame(r, frame);
+  MarkFrames(frame);
   if (frame >= r->frames) return false;
   unsigned char keys[256];
   int bits = 0;
