@@ -43,6 +43,8 @@ bool SoftwareRasteriserName(const char* glRenderer);
 void SetDrawShortcuts(bool on);
 // Draws the sprite cache has served from its atlas since the media layer started.
 long SpriteCacheHits();
+// Pictures the sprite cache has turned or stretched into its atlas since the media layer started.
+long SpriteCacheEntriesMade();
 // Counts the allocations SDL makes from now on (on) or stops counting (off); the count restarts at 0.
 void CountSdlAllocations(bool on);
 long SdlAllocationCount();

@@ -19,9 +19,15 @@ namespace media_detail {
 namespace {
 
 constexpr int kAtlasSide = 2048;
+// The atlas is filled band by band; when the last is full the oldest band starts afresh, so a full atlas
+// drops a quarter of its entries, not all of them at once (which made the next frame turn every sprite
+// in view again).
+constexpr int kAtlasBands = 4;
+constexpr int kBandHeight = kAtlasSide / kAtlasBands;
 constexpr int kMaxEntrySide = 384;  // bigger pictures are drawn the ordinary way
-constexpr int kEntrySlots = 8192;   // power of two
-constexpr int kSeenSlots = 4096;    // power of two
+static_assert(kMaxEntrySide <= kBandHeight, "an entry fits in a band");
+constexpr int kEntrySlots = 8192;  // power of two
+constexpr int kSeenSlots = 4096;   // power of two
 // Smooth stretches too big for the atlas (a charge ring eight times its size) are stretched into this
 // picture, kept for the whole run, instead of a scratch picture SDL makes and zeroes on every draw.
 constexpr int kScratchSide = 1024;
@@ -43,7 +49,8 @@ struct SpriteKey {
 };
 
 struct SpriteEntry {
-  uint32_t generation = 0;  // live when equal to the atlas's generation
+  uint32_t generation = 0;  // live when equal to its band's generation
+  int band = 0;
   uint64_t hash = 0;
   SpriteKey key{};
   SDL_Rect area{};         // in the atlas
@@ -51,9 +58,11 @@ struct SpriteEntry {
 };
 
 struct Atlas {
-  TextureSlot slot;  // the atlas texture and its render states
-  uint32_t generation = 1;
-  int shelfX = 0, shelfY = 0, shelfH = 0;
+  TextureSlot slot;                            // the atlas texture and its render states
+  uint32_t bandGeneration[kAtlasBands] = {1};  // a band's entries are live while it keeps its number
+  uint32_t lastGeneration = 1;                 // numbers are never given twice
+  int band = 0;                                // the band being filled, shelf by shelf
+  int shelfX = 0, shelfY = 0, shelfH = 0;      // shelfY within the band
   SpriteEntry entries[kEntrySlots];
   uint64_t seen[kSeenSlots] = {};
   Uint32 readBack[kMaxEntrySide * kMaxEntrySide];  // an entry's pixels, read to trim it
@@ -65,6 +74,7 @@ struct Atlas {
 Atlas* atlas = nullptr;
 TextureSlot scratch;  // see kScratchSide
 long hits = 0;
+long entriesMade = 0;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -93,20 +103,24 @@ uint64_t HashKey(const SpriteKey& k) {
   return hash == 0 ? 1 : hash;
 }
 
-// Starts the atlas afresh: every entry is dropped at once by the change of generation.
-void ResetAtlas() {
-  ++atlas->generation;
+bool Live(const SpriteEntry& e) { return e.generation != 0 && e.generation == atlas->bandGeneration[e.band]; }
+
+// Goes on to the next band and starts it afresh: its entries are dropped at once by the change of number.
+void NextBand() {
+  atlas->band = (atlas->band + 1) % kAtlasBands;
+  atlas->bandGeneration[atlas->band] = ++atlas->lastGeneration;
   atlas->shelfX = atlas->shelfY = atlas->shelfH = 0;
 }
 
-// A free area of w x h in the atlas, on the current shelf or a new one; the atlas starts afresh when full.
+// A free area of w x h (at most kBandHeight high) in the atlas, on the current shelf or a new one, in the
+// next band when this one is full.
 SDL_Rect PlaceArea(int w, int h) {
   if (atlas->shelfX + w > kAtlasSide) {
     atlas->shelfY += atlas->shelfH;
     atlas->shelfX = atlas->shelfH = 0;
   }
-  if (atlas->shelfY + h > kAtlasSide) ResetAtlas();
-  const SDL_Rect area{atlas->shelfX, atlas->shelfY, w, h};
+  if (atlas->shelfY + h > kBandHeight) NextBand();
+  const SDL_Rect area{atlas->shelfX, atlas->band * kBandHeight + atlas->shelfY, w, h};
   atlas->shelfX += w;
   atlas->shelfH = SDL_max(atlas->shelfH, h);
   return area;
@@ -351,7 +365,7 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
   SpriteEntry* entry = nullptr;
   for (int probe = 0; probe < 8; ++probe) {
     SpriteEntry& e = atlas->entries[(hash + probe) & (kEntrySlots - 1)];
-    if (e.generation == atlas->generation && e.hash == hash && e.key == key) {
+    if (Live(e) && e.hash == hash && e.key == key) {
       entry = &e;
       break;
     }
@@ -366,17 +380,16 @@ bool DrawCachedSprite(TextureSlot& slot, const SDL_Rect& source, const SDL_FRect
     }
     for (int probe = 0; probe < 8 && entry == nullptr; ++probe) {
       SpriteEntry& e = atlas->entries[(hash + probe) & (kEntrySlots - 1)];
-      if (e.generation != atlas->generation) entry = &e;
+      if (!Live(e)) entry = &e;
     }
     if (entry == nullptr) entry = &atlas->entries[hash & (kEntrySlots - 1)];
-    const uint32_t before = atlas->generation;
     const SDL_Rect area = PlaceArea(areaW, areaH);
-    if (atlas->generation != before) entry = &atlas->entries[hash & (kEntrySlots - 1)];
-    *entry = SpriteEntry{atlas->generation, hash, key, area, padX, padY};
+    *entry = SpriteEntry{atlas->bandGeneration[atlas->band], atlas->band, hash, key, area, padX, padY};
     if (!Render(slot, key, *entry)) {
       entry->generation = 0;
       return false;
     }
+    ++entriesMade;
   }
   const int r = dimmed ? 255 : states.r, g = dimmed ? 255 : states.g, b = dimmed ? 255 : states.b;
   // The renderer places a sprite at the whole pixel its corner's coordinates truncate to.
@@ -451,3 +464,4 @@ void CountSdlAllocations(bool on) {
 long SdlAllocationCount() { return sdlAllocations; }
 
 long SpriteCacheHits() { return media_detail::hits; }
+long SpriteCacheEntriesMade() { return media_detail::entriesMade; }

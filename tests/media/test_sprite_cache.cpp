@@ -250,6 +250,24 @@ TEST_F(DrawShortcutsTest, ManySpritesAtOnceStayExact) {
   for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(Differences(Picture(draw), want), 0) << pass;
 }
 
+TEST_F(DrawShortcutsTest, AFullAtlasDropsOnlyItsOldestPictures) {
+  // Turned four times as big, the sprite takes a square of 136 pixels: 180 fit the atlas. Each of 260
+  // turns is drawn twice, so it is kept; drawn again, the latest hundred are still there (had the full
+  // atlas dropped all its pictures at once, only the last 80 would be).
+  const auto draw = [&](int i) { DrawImageRotatedF(400, 300, 4.0, 0.5 + 0.25 * i, sprite, 1, 0); };
+  SetDrawShortcuts(true);
+  SetFilterMode(1);
+  SetBlendMode(kBlendAlpha, 255);
+  constexpr int kTurns = 260;
+  for (int i = 0; i < kTurns; ++i) {
+    draw(i);
+    draw(i);
+  }
+  const long made = SpriteCacheEntriesMade();
+  for (int i = kTurns - 100; i < kTurns; ++i) draw(i);
+  EXPECT_EQ(SpriteCacheEntriesMade(), made);
+}
+
 TEST_F(DrawShortcutsTest, CachedAndBigStretchedDrawsMakeNoScratchPictures) {
   // What a frame of play draws again and again: turned sparks and a charge ring far bigger than the atlas
   // takes. Once the cache has them, drawing them makes no picture of SDL's own (nothing is allocated).
