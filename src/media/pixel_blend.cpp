@@ -108,11 +108,20 @@ void GeneralRow(const uint32_t* src, uint32_t* dst, int n, const FrameBlend& how
              a = static_cast<short>(how.a);
   const __m128i mod = _mm_set_epi16(a, r, g, b, a, r, g, b);
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const bool cover = !how.add && how.a == 255;
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
     // Four fully transparent pixels leave the frame as it is, blended or added.
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), zero)) == 0xFFFF) continue;
+    // Four opaque pixels blended at full opacity replace the frame's, tinted: the same sums with the
+    // alpha and the frame's share left out (times 255 over 255, plus nothing).
+    if (cover && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xFFFF) {
+      const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), mod));
+      const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), mod));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+      continue;
+    }
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     const __m128i lo = GeneralTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, how.add);
     const __m128i hi = GeneralTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, how.add);
