@@ -304,6 +304,7 @@ void TurnFree(const PixelArea& src, uint32_t* dst, const SDL_Rect& rect, double 
       if (dx <= -1 || dy <= -1 || dx >= sw || dy >= sh) continue;
       uint32_t c00 = At(src, dx, dy), c01 = At(src, dx + 1, dy), c10 = At(src, dx, dy + 1),
                c11 = At(src, dx + 1, dy + 1);
+      if ((c00 | c01 | c10 | c11) == 0) continue;  // weighs to nothing: the cleared pixel stays
       if (flipx) {
         std::swap(c00, c01);
         std::swap(c10, c11);
